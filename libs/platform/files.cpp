@@ -1,0 +1,145 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/system.h"
+
+namespace platform {
+namespace {
+
+/// A directory with an unguessable name that only its owner can enter.
+class PrivateDirectory {
+public:
+    PrivateDirectory() = default;
+    PrivateDirectory(const PrivateDirectory&) = delete;
+    PrivateDirectory& operator=(const PrivateDirectory&) = delete;
+
+    ~PrivateDirectory() {
+        std::error_code ignored;
+        if (IsOurs()) std::filesystem::remove_all(m_path, ignored);
+    }
+
+    const std::string& Path() {
+        if (!IsOurs()) Make();
+        return m_path;
+    }
+
+private:
+    /// A forked child needs a directory of its own and must leave its parent's alone.
+    bool IsOurs() const { return m_owner == getpid(); }
+
+    void Make() {
+        for (const std::string& base : {GetEnvironment("TMPDIR"), std::string("/tmp")}) {
+            if (base.empty()) continue;
+            std::string pattern = std::filesystem::absolute(base) / "tolmar-XXXXXX";
+            if (mkdtemp(pattern.data()) == nullptr) continue;
+            m_path = pattern + '/';
+            m_owner = getpid();
+            return;
+        }
+        throw std::system_error(errno, std::generic_category(), "temporary directory");
+    }
+
+    std::string m_path;
+    pid_t m_owner = 0;
+};
+
+/// Opens without ever waiting for the other end of a pipe.
+Stream Open(const std::string& path, int flags, const char* mode) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (descriptor < 0) return nullptr;
+    Stream stream(fdopen(descriptor, mode));
+    if (!stream) close(descriptor);
+    return stream;
+}
+
+std::nullopt_t Refuse(int reason) {
+    errno = reason;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void CloseStream::operator()(std::FILE* stream) const {
+    std::fclose(stream);  // NOLINT(cppcoreguidelines-owning-memory): Stream is the owner
+}
+
+std::string TempDirectory() {
+    static PrivateDirectory directory;
+    return directory.Path();
+}
+
+std::string WorkFile(std::string_view name) {
+    return (Folder(name).empty() ? TempDirectory() : std::string()).append(name);
+}
+
+std::string_view FileName(std::string_view path) {
+    return path.substr(Folder(path).size());
+}
+
+std::string_view Folder(std::string_view path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    std::error_code missing;
+    return std::filesystem::equivalent(a, b, missing);
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) return Refuse(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    if (static_cast<std::size_t>(status.st_size) > limit) return Refuse(EFBIG);
+
+    const Stream stream = Open(path, O_RDONLY, "rb");
+    if (!stream) return std::nullopt;
+    std::string bytes(status.st_size, '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size()) return Refuse(EIO);
+    return bytes;
+}
+
+Stream CreateFile(const std::string& path) {
+    DeleteFile(path);
+    return Open(path, O_WRONLY | O_CREAT | O_EXCL, "wb");
+}
+
+bool WriteFile(const std::string& path, std::string_view bytes) {
+    Stream stream = CreateFile(path);
+    if (!stream) return false;
+    const bool written =
+        bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size();
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): a full disk may show only on closing
+    if (std::fclose(stream.release()) == 0 && written) return true;
+    const int reason = errno;
+    DeleteFile(path);
+    errno = reason;
+    return false;
+}
+
+bool DeleteFile(const std::string& path) {
+    return unlink(path.c_str()) == 0;
+}
+
+bool IsFileInUse(const std::string& path) {
+    return !Open(path, O_WRONLY | O_APPEND, "ab") && errno != ENOENT;
+}
+
+bool MakeFolder(const std::string& path) {
+    struct stat status {};
+    mkdir(path.c_str(), 0777);
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+Stream OpenNullDevice() {
+    return Open("/dev/null", O_WRONLY, "wb");
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct CloseStream {
+    void operator()(std::FILE* stream) const;
+};
+
+/// An open C stream that closes itself; null when it could not be opened.
+using Stream = std::unique_ptr<std::FILE, CloseStream>;
+
+/// The temporary directory, with a slash at its end. It is made on first use, belongs to this
+/// process alone and goes with it, so fixed names in it never meet another job's or a user's file.
+/// Throws std::system_error when it cannot be made.
+std::string TempDirectory();
+
+/// Where a file of the job lies: a name without a folder in the temporary directory, any other
+/// where it says.
+std::string WorkFile(std::string_view name);
+
+/// The name without its folder.
+std::string_view FileName(std::string_view path);
+
+/// The folder with its closing slash; empty for a bare name.
+std::string_view Folder(std::string_view path);
+
+/// Whether both paths lead to one existing file or folder.
+bool IsSameFile(const std::string& a, const std::string& b);
+
+inline constexpr std::size_t MaxFileSize = std::size_t{64} << 20;
+
+/// The bytes of a regular file. Devices, pipes and files above the limit count as unreadable;
+/// errno tells the reason.
+std::optional<std::string> ReadFile(const std::string& path, std::size_t limit = MaxFileSize);
+
+/// Makes a new file for writing. What had the name before is removed, so no link is followed.
+Stream CreateFile(const std::string& path);
+
+/// Creates the file with these bytes; false, and no file, when they could not all be written.
+bool WriteFile(const std::string& path, std::string_view bytes);
+
+/// Removes the file or link of that name; false when there is none or it cannot be removed.
+bool DeleteFile(const std::string& path);
+
+/// Whether an existing file refuses to be appended to. Creates nothing.
+bool IsFileInUse(const std::string& path);
+
+/// Makes the folder unless it is there; false when the name is taken by a file or a link.
+bool MakeFolder(const std::string& path);
+
+/// A stream that swallows what is written to it.
+Stream OpenNullDevice();
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+/// The host's side of the platform layer. The module never includes this.
+namespace platform {
+
+using TextListener = std::function<void(std::string_view)>;
+
+/// Hears the text of every message box; an empty listener sends them to stderr again.
+void SetMessageListener(TextListener listener);
+
+/// Hears the debugger output, which is dropped otherwise.
+void SetDebugListener(TextListener listener);
+
+}  // namespace platform

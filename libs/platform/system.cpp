@@ -1,0 +1,93 @@
+#include "platform/system.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+TextListener messageListener;
+TextListener debugListener;
+
+std::string SettingsFolder() {
+    const std::string config = GetEnvironment("XDG_CONFIG_HOME");
+    return (config.empty() ? GetEnvironment("HOME") + "/.config" : config) + "/tolmar/";
+}
+
+}  // namespace
+
+void SetMessageListener(TextListener listener) {
+    messageListener = std::move(listener);
+}
+
+void SetDebugListener(TextListener listener) {
+    debugListener = std::move(listener);
+}
+
+void MessageBox(std::string_view text) {
+    if (messageListener) {
+        messageListener(text);
+    } else {
+        Print(stderr, "%s\n", std::string(TrimRight(text)).c_str());
+    }
+}
+
+bool IsDebuggerListening() {
+    return static_cast<bool>(debugListener);
+}
+
+void DebugOutput(std::string_view text) {
+    if (debugListener) debugListener(text);
+}
+
+std::string GetEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+ProfileFile::ProfileFile(std::string_view fileName) {
+    const std::string folder = Folder(fileName).empty() ? SettingsFolder() : "";
+    m_text = ReadFile(folder + std::string(fileName)).value_or("");
+}
+
+std::string ProfileFile::Get(std::string_view section, std::string_view key,
+                             std::string_view fallback) const {
+    const auto same = [](std::string_view a, std::string_view b) {
+        return ToLower(Trim(a)) == ToLower(b);
+    };
+    bool inSection = false;
+    for (std::string_view line : Split(m_text, '\n')) {
+        line = Trim(line);
+        const std::size_t equals = line.find('=');
+        if (line.starts_with('[')) {
+            inSection = same(line.substr(1, line.find(']') - 1), section);
+        } else if (inSection && equals != line.npos && same(line.substr(0, equals), key)) {
+            return std::string(Trim(line.substr(equals + 1)));
+        }
+    }
+    return std::string(fallback);
+}
+
+Module ModuleAt(const void* address) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
+    return {info.dli_fbase, info.dli_fname};
+}
+
+Timestamp Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {Format("%02d/%02d/%02d", local.tm_mon + 1, local.tm_mday, local.tm_year % 100),
+            Format("%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec)};
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// UTF-8 text. Whatever returns a view points into its argument.
+namespace platform {
+
+std::string_view TrimLeft(std::string_view text);
+std::string_view TrimRight(std::string_view text);
+std::string_view Trim(std::string_view text);
+
+/// The pieces between the separators, empty ones included.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Change the case of the letters of ASCII and Latin-1, which covers the umlauts.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
+/// The number of characters, not of bytes.
+std::size_t Length(std::string_view text);
+
+/// The first `count` characters; none is split.
+std::string_view Left(std::string_view text, std::size_t count);
+
+/// What a byte that is no part of a well-formed character reads as.
+inline constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+/// Takes the first character off a text that is not empty.
+char32_t TakeCharacter(std::string_view& text);
+void AppendCharacter(std::string& text, char32_t character);
+
+char32_t FromWindows1252(unsigned char byte);
+std::optional<unsigned char> ToWindows1252(char32_t character);
+
+/// printf with a decimal point under every locale. For formats that are literals of the code only.
+[[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
+
+/// The same into a stream; a null stream takes nothing.
+[[gnu::format(printf, 2, 3)]] void Print(std::FILE* stream, const char* format, ...);
+
+}  // namespace platform

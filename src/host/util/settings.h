@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tolmar {
+
+/// Whether QORUSER holds the developer name, all in upper or all in lower case.
+bool IsDevUser();
+
+inline constexpr int PaletteSize = 16;
+
+/// Reads the drawing palette from "qor.ini" over the built-in one. A colour is 0x00BBGGRR.
+/// Returns 1.
+int ReadPaletteIni(std::array<int, PaletteSize>& attributes,
+                   std::array<std::uint32_t, PaletteSize>& colours);
+
+}  // namespace tolmar
