@@ -1,0 +1,2 @@
+#include "qorrtfx/host_link.h"
+void qorrtfx::ForgetReport() {}
