@@ -1,0 +1,199 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+/// The result records, one per component kind. Positions count from the left support line.
+namespace tolmar::result {
+
+/// A value at the left support (A, index 0) and at the right one (B, index 1).
+using Pair = std::array<double, 2>;
+
+/// One coordinate of the points of a load polygon, m.
+using Ordinates = std::array<double, 7>;
+
+/// The failure mark of a member. Both reasons can hold at once.
+struct SFehler {
+    bool Any() const { return querschnitt || gewoelbeFehlt; }
+
+    bool querschnitt = false;    ///< the section does not suffice or could not be designed
+    bool gewoelbeFehlt = false;  ///< mg asks for an arch-action item that does not exist
+};
+
+/// The forces in a span over an opening.
+struct SSpanForces {
+    double syslen = 0.0;  ///< system length, m
+    double max_m = 0.0;   ///< design moment of largest magnitude, kNm
+    double xm = 0.0;      ///< its position, m
+    Pair auflager_d{};    ///< design support forces, kN; 0 for a lintel under uniform load
+    Pair auflager_g{};    ///< characteristic support forces, permanent, kN
+    Pair auflager_q{};    ///< characteristic support forces, variable, kN
+    Pair quer_d{};        ///< design shear at the check sections, kN
+};
+
+/// The shear design of a concrete section; all 0 for masonry.
+struct SConcreteShear {
+    double vrdct = 0.0;    ///< resistance without stirrups, kN
+    double vrdmax = 0.0;   ///< resistance of the struts, kN
+    double vrdsy = 0.0;    ///< resistance of the stirrups, kN
+    double erf_asw = 0.0;  ///< required stirrups, cm²/m
+    double vers = 0.0;     ///< shift of the tensile force line, cm
+    double smaxl = 0.0;    ///< largest stirrup spacing, cm
+    double theta = 0.0;    ///< strut angle, degrees
+};
+
+/// Arch action. A member that the item loads computes the record anew with its own span.
+struct SWoelErg : SSpanForces {
+    double lw = 0.0;      ///< clear width used, m
+    double la = 0.0;      ///< bearing length used, m
+    double qm = 0.0;      ///< wall load at the apex of the load triangle, kN/m
+    double ld = 0.0;      ///< length of the floor load, m; 0 when it lies above the triangle
+    bool einzel = false;  ///< the point load acts on the span; otherwise all below is 0
+    double le = 0.0;      ///< length that it spreads over, m
+    double xe_anf = 0.0;  ///< the same as xe_von
+    double xe_von = 0.0;  ///< start of the spread, m
+    double xe_bis = 0.0;  ///< end of the spread, m
+    double peg = 0.0;     ///< its line load, permanent, with the wall in the polygon, kN/m
+    double peq = 0.0;     ///< its line load, variable, kN/m
+    int npoly = 0;        ///< points of the load polygon, the first counted twice: 0, 5 or 7
+    Ordinates polyx{};
+    Ordinates polyy{};  ///< upward from the opening
+    double qx = 0.0;    ///< always 0
+    double pegk = 0.0;  ///< always 0
+    double peqk = 0.0;  ///< always 0
+};
+
+/// Lintel.
+struct SSturErg : SSpanForces, SConcreteShear {
+    double erf_as = 0.0;         ///< required tension steel, cm²
+    double erf_as2 = 0.0;        ///< required compression steel, cm²
+    double vorh_tau = 0.0;       ///< masonry: acting shear stress, MN/m²
+    double zul_tau = 0.0;        ///< masonry: governing allowable shear stress, MN/m²
+    double ausnutz_fuge = 0.0;   ///< masonry: utilisation for joint failure
+    double ausnutz_stein = 0.0;  ///< masonry: utilisation for unit failure; 0 without that limit
+    SFehler fehler;
+};
+
+/// Flat lintel.
+struct SFlasErg : SSpanForces, SConcreteShear {
+    double erf_as = 0.0;     ///< required steel, cm²
+    double lambda = 0.0;     ///< shear slenderness, at least 0.6
+    double zul_tau = 0.0;    ///< shear stress of the flat-lintel rule, MN/m²
+    double zul_q = 0.0;      ///< allowable design shear force, kN
+    double ausnutz_a = 0.0;  ///< shear utilisation at A
+    double ausnutz_b = 0.0;  ///< shear utilisation at B
+    SFehler fehler;
+};
+
+/// Ring beam.
+struct SRibaErg : SConcreteShear {
+    double syslen = 0.0;   ///< system length, m
+    double max_m = 0.0;    ///< design moment, kNm
+    double xm = 0.0;       ///< its position, m
+    double gd = 0.0;       ///< governing design line load of the permanent actions, kN/m
+    double qd = 0.0;       ///< governing design line load of all actions, kN/m
+    double agk = 0.0;      ///< permanent share of the design support force, kN
+    double aqk = 0.0;      ///< variable share of the design support force, kN
+    double quer = 0.0;     ///< design shear at the check section, kN
+    double erf_as = 0.0;   ///< required steel on each face, cm²
+    double z = 0.0;        ///< lever arm, cm
+    double ausnutz = 0.0;  ///< masonry: shear utilisation; 999 too when it could not be computed
+    SFehler fehler;
+};
+
+/// Reinforced masonry.
+struct SBemaErg {
+    std::string sText;           ///< unused
+    bool ok = false;             ///< the shear check ran and is fulfilled
+    double e_mauer = 0.0;        ///< masonry strain, per mille, compression negative
+    double e_stahl = 0.0;        ///< strain at As1, per mille
+    double erf_as = 0.0;         ///< required As1, cm²
+    double erf_as2 = 0.0;        ///< required As2, cm²
+    double vorh_tau = 0.0;       ///< acting shear stress, MN/m²
+    double zul_tau_fuge = 0.0;   ///< allowable shear stress for joint failure, MN/m²
+    double zul_tau_stein = 0.0;  ///< the same for unit failure
+    double zul_tau = 0.0;        ///< the governing one; 0 without a shear force
+    double ausnutz = 0.0;        ///< shear utilisation
+    SFehler fehler;
+};
+
+/// Bearing pressure. Stresses in MN/m², forces in kN, sizes in m; loads are design values.
+struct SPresErg {
+    std::string sText1;  ///< unused
+    std::string sText2;  ///< unused
+    int pos_woel = 0;    ///< the arch-action item that delivers the load, from 1; 0 for none
+    int pos_flas = 0;    ///< the flat lintel that does
+    int pos_stur = 0;    ///< the lintel that does
+    double pl_d = 0.0;   ///< line load on the wall, kN/m
+    double ned0 = 0.0;   ///< point load
+
+    // The bearing itself
+    std::string sKlasse;      ///< strength class of its masonry
+    std::string sMoertel;     ///< mortar
+    std::string sStein;       ///< masonry group
+    double fd = 0.0;          ///< design strength
+    double fd_kopie = 0.0;    ///< the same as fd
+    double beta = 0.0;        ///< enhancement factor
+    double vorh_sigma = 0.0;  ///< stress
+    double zul_sigma = 0.0;   ///< beta fd
+    double unter_a = 0.0;     ///< point load with the line load on the bearing
+    double unter_nedc = 0.0;  ///< the same as unter_a
+    double unter_nrdc = 0.0;  ///< resistance
+    double fd_wirk = 0.0;     ///< the stress above which a pad is needed, and is sized for
+
+    // The concrete pad
+    bool kissen = false;         ///< one is needed: vorh_sigma exceeds fd_wirk
+    bool kissen_fehler = false;  ///< no length suffices; kissen_nrdc is then 0
+    double kissen_l_erf = 0.0;   ///< required length
+    double kissen_l_gew = 0.0;   ///< chosen length
+    double kissen_b_gew = 0.0;   ///< chosen width
+    double kissen_h_gew = 0.0;   ///< chosen height
+    double kissen_sigma = 0.0;   ///< stress under it; without a pad the strength below, or 0
+    double kissen_nedc = 0.0;    ///< load under it, its weight included
+    double kissen_nrdc = 0.0;    ///< resistance under it
+
+    // The block of stronger masonry
+    bool hoeher = false;         ///< the bearing does not suffice and the masonry below is stronger
+    bool hoeher_fehler = false;  ///< no length suffices; nrdcu is then 0
+    std::string sKlasseU;        ///< the names of the masonry below, when the bearing fails
+    std::string sMoertelU;
+    std::string sSteinU;
+    double fk_unten = 0.0;      ///< its characteristic strength
+    double unter_l_erf = 0.0;   ///< required length
+    double unter_l_gew = 0.0;   ///< chosen length
+    double unter_h_erf = 0.0;   ///< required height; 0 or less when the load needs no spreading
+    double unter_h_gew = 0.0;   ///< chosen height
+    double hoeher_sigma = 0.0;  ///< stress under the block
+    double hoeher_a = 0.0;      ///< load under the block
+    double nedcu = 0.0;         ///< the same as hoeher_a
+    double nrdcu = 0.0;         ///< resistance under the block
+
+    // Half the storey height
+    bool halbe = false;       ///< the check ran
+    double halbe_nedc = 0.0;  ///< load
+    double halbe_nrdc = 0.0;  ///< resistance
+};
+
+/// Partial-area pressure.
+struct STfprErg {
+    std::string sText;     ///< unused
+    bool ok = false;       ///< sigma_d does not exceed sigma_r
+    double bl = 0.0;       ///< width of the loaded area, m
+    double ll = 0.0;       ///< its length, m
+    double flaeche = 0.0;  ///< m²
+    double ned = 0.0;      ///< design load, kN
+    double sigma_d = 0.0;  ///< design stress, MN/m²
+    double sigma_r = 0.0;  ///< design strength, MN/m²
+    double beta = 0.0;     ///< enhancement factor
+    double eta = 0.0;      ///< long-term factor
+    double k_kw = 0.0;     ///< factor on gamma_m, 1.0 or 1.25
+    double gamma_m = 0.0;  ///< partial factor of the masonry
+    double fk = 0.0;       ///< characteristic strength, MN/m²
+    double nedc = 0.0;     ///< the same as ned
+    double nrdc = 0.0;     ///< design resistance, kN
+    std::string sKlasse;   ///< always empty
+    std::string sMoertel;  ///< always empty
+    std::string sStein;    ///< always empty
+};
+
+}  // namespace tolmar::result
