@@ -31,10 +31,10 @@ public:
         return m_path;
     }
 
-private:
     /// A forked child needs a directory of its own and must leave its parent's alone.
     bool IsOurs() const { return m_owner == getpid(); }
 
+private:
     void Make() {
         for (const std::string& base : {GetEnvironment("TMPDIR"), std::string("/tmp")}) {
             if (base.empty()) continue;
@@ -50,6 +50,8 @@ private:
     std::string m_path;
     pid_t m_owner = 0;
 };
+
+PrivateDirectory temporary;
 
 /// Opens without ever waiting for the other end of a pipe.
 Stream Open(const std::string& path, int flags, const char* mode) {
@@ -72,8 +74,7 @@ void CloseStream::operator()(std::FILE* stream) const {
 }
 
 std::string TempDirectory() {
-    static PrivateDirectory directory;
-    return directory.Path();
+    return temporary.Path();
 }
 
 std::string WorkFile(std::string_view name) {
@@ -106,6 +107,11 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) 
     return bytes;
 }
 
+Stream OpenFile(const std::string& path) {
+    std::error_code missing;
+    return std::filesystem::is_regular_file(path, missing) ? Open(path, O_RDONLY, "rb") : nullptr;
+}
+
 Stream CreateFile(const std::string& path) {
     DeleteFile(path);
     return Open(path, O_WRONLY | O_CREAT | O_EXCL, "wb");
@@ -126,6 +132,10 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
 
 bool DeleteFile(const std::string& path) {
     return unlink(path.c_str()) == 0;
+}
+
+bool DeleteWorkFile(std::string_view name) noexcept {
+    return temporary.IsOurs() && DeleteFile(temporary.Path() + std::string(name));
 }
 
 bool IsFileInUse(const std::string& path) {

@@ -40,6 +40,9 @@ inline constexpr std::size_t MaxFileSize = std::size_t{64} << 20;
 /// errno tells the reason.
 std::optional<std::string> ReadFile(const std::string& path, std::size_t limit = MaxFileSize);
 
+/// Opens a regular file for reading.
+Stream OpenFile(const std::string& path);
+
 /// Makes a new file for writing. What had the name before is removed, so no link is followed.
 Stream CreateFile(const std::string& path);
 
@@ -48,6 +51,9 @@ bool WriteFile(const std::string& path, std::string_view bytes);
 
 /// Removes the file or link of that name; false when there is none or it cannot be removed.
 bool DeleteFile(const std::string& path);
+
+/// Removes a file from the temporary directory, without making that directory for the purpose.
+bool DeleteWorkFile(std::string_view name) noexcept;
 
 /// Whether an existing file refuses to be appended to. Creates nothing.
 bool IsFileInUse(const std::string& path);

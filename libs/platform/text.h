@@ -29,6 +29,9 @@ std::size_t Length(std::string_view text);
 /// The first `count` characters; none is split.
 std::string_view Left(std::string_view text, std::size_t count);
 
+/// What some editors put at the start of a UTF-8 file.
+inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 /// What a byte that is no part of a well-formed character reads as.
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
