@@ -153,20 +153,34 @@ private:
     std::vector<std::string_view> m_keys;  ///< of the element in hand
 };
 
-/// Drops the white space between elements, which is written anew. Beside real text it stays.
-void DropIndentation(pugi::xml_node parent) {
-    bool hasText = false;
-    bool hasMarkup = false;
-    for (const pugi::xml_node child : parent) {
-        const bool isText = child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata;
-        hasText |= isText && !IsBlank(child);
-        hasMarkup |= !isText;
-    }
-    if (hasText || !hasMarkup) return;
+bool IsText(pugi::xml_node node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+void DropBlanks(pugi::xml_node parent) {
     for (pugi::xml_node child = parent.first_child(); child;) {
         const pugi::xml_node current = std::exchange(child, child.next_sibling());
         if (IsBlank(current)) parent.remove_child(current);
     }
+}
+
+/// The writer indents nothing that touches a text, even an empty one.
+void FillGapsWithEmptyText(pugi::xml_node parent) {
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+        if (!IsText(child)) parent.insert_child_after(pugi::node_pcdata, child);
+    }
+    parent.prepend_child(pugi::node_pcdata);
+}
+
+/// Elements are indented anew on writing, except within running text, which stays as it is.
+void PrepareForIndenting(pugi::xml_node parent) {
+    bool hasText = false;
+    bool hasMarkup = false;
+    for (const pugi::xml_node child : parent) {
+        hasText |= IsText(child) && !IsBlank(child);
+        hasMarkup |= !IsText(child);
+    }
+    if (hasMarkup) hasText ? FillGapsWithEmptyText(parent) : DropBlanks(parent);
 }
 
 struct StringWriter : pugi::xml_writer {
@@ -190,7 +204,7 @@ Tree::Tree(std::string_view bytes) {
     // The declaration names the encoding that was read; the writer makes its own.
     const pugi::xml_node first = m_document.first_child();
     if (first.type() == pugi::node_declaration) m_document.remove_child(first);
-    ForEachNode(m_document, [](pugi::xml_node node, int) { DropIndentation(node); });
+    ForEachNode(m_document, [](pugi::xml_node node, int) { PrepareForIndenting(node); });
 }
 
 std::string Tree::Serialize() const {

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
+#include "platform/host.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -52,6 +54,7 @@ private:
 };
 
 PrivateDirectory temporary;
+TextListener discardListener;
 
 /// Opens without ever waiting for the other end of a pipe.
 Stream Open(const std::string& path, int flags, const char* mode) {
@@ -132,6 +135,18 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
 
 bool DeleteFile(const std::string& path) {
     return unlink(path.c_str()) == 0;
+}
+
+void SetDiscardListener(TextListener listener) {
+    discardListener = std::move(listener);
+}
+
+void DiscardFile(const std::string& path) {
+    if (discardListener) {
+        discardListener(path);
+    } else {
+        DeleteFile(path);
+    }
 }
 
 bool DeleteWorkFile(std::string_view name) noexcept {

@@ -52,6 +52,10 @@ bool WriteFile(const std::string& path, std::string_view bytes);
 /// Removes the file or link of that name; false when there is none or it cannot be removed.
 bool DeleteFile(const std::string& path);
 
+/// Gives up a file that the job has finished with. It is deleted at once, unless the host has
+/// asked to see to that itself.
+void DiscardFile(const std::string& path);
+
 /// Removes a file from the temporary directory, without making that directory for the purpose.
 bool DeleteWorkFile(std::string_view name) noexcept;
 

@@ -14,4 +14,8 @@ void SetMessageListener(TextListener listener);
 /// Hears the debugger output, which is dropped otherwise.
 void SetDebugListener(TextListener listener);
 
+/// Hears the paths of the files that the module has finished with, and takes over their deletion:
+/// a host may want to keep them until it has saved the results.
+void SetDiscardListener(TextListener listener);
+
 }  // namespace platform

@@ -120,7 +120,7 @@ public:
     /// The value of the key in an option string of the form /KEY="value" /KEY="value".
     static std::string GetOption(const std::string& options, const std::string& key);
 
-    /// What follows the "=" of the last host option that contains the key; 1 when there is one.
+    /// What follows the "=" of the last host option with that key; 1 when there is one.
     static int GetOptionen(const std::string& key, std::string& value);
 
     /// The quick-mode entry with that keyword, or 0.
@@ -163,7 +163,7 @@ public:
 
 private:
     void StartHostLink();
-    void ReadCommonHostValues();
+    void ReadHostValues();
     void ReadDocumentNames();
     void CloseFiles();
     platform::Stream OpenLog(const std::string& fileName) const;

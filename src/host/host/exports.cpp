@@ -1,0 +1,34 @@
+#include "host/host/exports.h"
+
+#include <string>
+
+namespace tolmar {
+namespace {
+
+KXElement FindOrAdd(KXElement parent, const char* name, const char* desc) {
+    KXElement child = KXDOM_FindFirstChildWithAttr(parent, "desc", desc);
+    if (child == 0) child = KXDOM_AddChildElement(parent, name);
+    KXDOM_SetString(child, "desc", desc);
+    return child;
+}
+
+}  // namespace
+
+void AddExportValue(KXElement parent, std::string_view path, const char* desc, const char* varName,
+                    double value, const char* unit) {
+    for (auto end = path.find('\\'); end != path.npos; end = path.find('\\')) {
+        parent = FindOrAdd(parent, "folder", std::string(path.substr(0, end)).c_str());
+        path.remove_prefix(end + 1);
+    }
+    const KXElement leaf = FindOrAdd(parent, "value", desc);
+    KXDOM_SetString(leaf, "varName", varName);
+    KXDOM_SetDouble(leaf, "val", value);
+    KXDOM_SetString(leaf, "unit", unit);
+}
+
+void AddExportValueF(KXElement parent, std::string_view path, const char* desc, const char* varName,
+                     float value, const char* unit) {
+    AddExportValue(parent, path, desc, varName, value, unit);
+}
+
+}  // namespace tolmar

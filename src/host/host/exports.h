@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "suite/kxdom.h"
+
+namespace tolmar {
+
+/// Files a value for the host in the tree of folders below the parent. Each folder of the path
+/// ends with a backslash. Siblings are told apart by desc, so a value of that name is replaced.
+void AddExportValue(KXElement parent, std::string_view path, const char* desc, const char* varName,
+                    double value, const char* unit);
+
+void AddExportValueF(KXElement parent, std::string_view path, const char* desc, const char* varName,
+                     float value, const char* unit);
+
+}  // namespace tolmar
