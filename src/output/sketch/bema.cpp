@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <cmath>
+
+#include "output/sketch/shapes.h"
+#include "output/sketch/skizze.h"
+#include "run/verify/berechnung.h"
+
+namespace tolmar {
+
+using namespace shapes;
+
+namespace {
+
+/// The designed section. Heights count up from its lower edge, which is the one next to As1.
+struct Section {
+    const C1Eingabe::SBema& item;
+    const C1Berechnung::SBemaErg& result;
+
+    double Cover() const { return item.d - item.h; }
+
+    /// Per mille; linear from the masonry at the top through the level of As1.
+    double StrainAt(double height) const {
+        return result.e_mauer + (result.e_stahl - result.e_mauer) * (item.d - height) / item.h;
+    }
+
+    /// The level of As1 when the strain keeps its sign down to there.
+    double NeutralAxis() const {
+        if ((result.e_mauer < 0.0) == (result.e_stahl < 0.0)) return Cover();
+        return Cover() + item.h * result.e_stahl / (result.e_stahl - result.e_mauer);
+    }
+
+    /// Calls `draw` with the height of each layer of steel that is needed.
+    template <typename Draw>
+    void ForEachLayer(Draw draw) const {
+        if (result.erf_as > 0.0) draw(Cover());
+        if (result.erf_as2 > 0.0) draw(item.d - Cover());
+    }
+};
+
+void DrawSection(const Section& section) {
+    const double b = section.item.b;
+    const double top = -section.item.d;
+    Select(Fill::Light);
+    DrawRectangle({0.0, b}, 0.0, top);
+    DrawLine({0.0, top - 0.01}, {0.001, top - 0.01});  // margin
+    Select(Fill::Grey);
+    DrawRectangle({0.0, b}, -section.NeutralAxis(), top);
+
+    constexpr double HalfBar = 0.005;
+    const Extent steel{section.Cover(), b - section.Cover()};
+    Select(Pen::Dashed);
+    section.ForEachLayer(
+        [&](double height) { DrawRectangle(steel, -height + HalfBar, -height - HalfBar); });
+    Select(Pen::Solid);
+}
+
+/// Beside the section, scaled so that the strain at the lower edge reaches d/2 to the left.
+void DrawStrains(const Section& section) {
+    const double d = section.item.d;
+    const double left = 1.25 * std::max(section.item.b, d);
+    const double zero = left + 0.5 * d;
+    const double edgeStrain = section.StrainAt(0.0);
+    const double scale = 0.5 * d / edgeStrain;
+    if (!std::isfinite(edgeStrain) || !std::isfinite(scale)) return;
+
+    const auto onStrainLine = [&](double height) {
+        return Point{zero - section.StrainAt(height) * scale, -height};
+    };
+    Select(Fill::Light);
+    DrawPolygon({{left, 0.0}, {zero, 0.0}, {zero, -d}, onStrainLine(d)});
+    Select(Pen::Dashed);
+    section.ForEachLayer([&](double height) { DrawLine(onStrainLine(height), {zero, -height}); });
+}
+
+}  // namespace
+
+int C1Skizze::PlotBema(int i) {
+    const Section section{m_eingabe.aBema.at(i), m_berechnung.aBemaErg.at(i)};
+    DrawSection(section);
+    if (std::abs(section.result.e_mauer) + std::abs(section.result.e_stahl) > 0.001) {
+        DrawStrains(section);
+    }
+    return 1;
+}
+
+}  // namespace tolmar

@@ -1,0 +1,154 @@
+#include <algorithm>
+
+#include "output/sketch/shapes.h"
+#include "output/sketch/skizze.h"
+#include "run/verify/berechnung.h"
+
+namespace tolmar {
+
+using namespace shapes;
+
+namespace {
+
+constexpr double SlabThickness = 0.16;
+constexpr double ArrowLength = 0.5;
+constexpr double WallAboveHeight = 0.25;
+constexpr double UpperStressHeight = 0.3;
+constexpr double LowerStressHeight = 0.25;
+constexpr double LabelOffset = 0.1;  // of a label's foot from the level that it names
+constexpr double LabelSize = 0.0;    // the small default font
+
+/// The view of the wall under a bearing. x = 0 is its left edge and y = 0 the top of the slab.
+struct View {
+    const C1Eingabe::SPres& item;
+    const C1Berechnung::SPresErg& result;
+
+    /// The bearing lies within the wall; otherwise the wall ends with it and the member runs on.
+    bool IsCentred() const { return item.iLriCode == 2; }
+
+    /// How much is shown on either side of the bearing.
+    double Margin() const {
+        const double depth = item.tl + SlabThickness + std::max(result.kissen_h_gew, 0.0) +
+                             std::max(result.unter_h_erf, 0.0);
+        return std::max(depth, 1.0);
+    }
+
+    Extent Bearing() const { return {Margin(), Margin() + item.ll}; }
+    double Axis() const { return Margin() + item.ll / 2.0; }
+    double Right() const { return 2.0 * Margin() + item.ll; }
+    double LabelColumn() const { return Right() + 0.25; }
+
+    /// Where something of that length lies under the bearing.
+    Extent Under(double length) const {
+        return IsCentred() ? Around(Axis(), length)
+                           : Extent{Bearing().right - length, Bearing().right};
+    }
+
+    void Label(const char* text, double foot) const {
+        DrawText({LabelColumn(), foot}, text, LabelSize);
+    }
+};
+
+void DrawWall(const View& view) {
+    Select(Fill::Light);
+    DrawRectangle({0.0, view.IsCentred() ? view.Right() : view.Bearing().right}, 0.0,
+                  view.Margin() + 0.25);
+}
+
+void DrawSlabAndMember(const View& view) {
+    const Extent bearing = view.Bearing();
+    const double underside = view.item.tl;
+    const double right = view.Right();
+    Select(Fill::Grey);
+    if (view.IsCentred()) {
+        DrawPolygon({{0.0, SlabThickness},
+                     {bearing.left, SlabThickness},
+                     {bearing.left, underside},
+                     {bearing.right, underside},
+                     {bearing.right, SlabThickness},
+                     {right, SlabThickness},
+                     {right, 0.0},
+                     {0.0, 0.0}});
+    } else {
+        DrawPolygon({{0.0, SlabThickness},
+                     {bearing.left, SlabThickness},
+                     {bearing.left, underside},
+                     {right, underside},
+                     {right, 0.0},
+                     {0.0, 0.0}});
+    }
+    Select(Fill::Light);
+}
+
+/// The masonry that brings the line load.
+void DrawWallAbove(const View& view) {
+    const bool loaded = view.item.plg + view.item.plq > 0.001;
+    if (!loaded) return;
+
+    const auto drawBlock = [](Extent x) { DrawRectangle(x, 0.0, -WallAboveHeight); };
+    const Extent bearing = view.Bearing();
+    drawBlock({0.0, bearing.left});
+    if (view.item.kld == 1)
+        drawBlock({bearing.left, view.IsCentred() ? bearing.right : view.Right()});
+    if (view.IsCentred()) drawBlock({bearing.right, view.Right()});
+    view.Label("L", -LabelOffset);
+}
+
+void DrawPointLoad(const View& view) {
+    const bool loaded = view.result.ned0 > 0.0;
+    if (!loaded) return;
+
+    const Point tip{view.Axis(), view.item.tl};
+    constexpr double HeadSize = ArrowLength / 4.0;
+    const Extent head = Around(tip.x, HeadSize);
+    DrawLine({tip.x, tip.y - ArrowLength}, tip);
+    DrawPolygon({tip, {head.right, tip.y - HeadSize}, {head.left, tip.y - HeadSize}});
+    view.Label("E", tip.y - LabelOffset);
+}
+
+/// The pad, if there is one, and the stress under the bearing. Returns where they load the wall.
+Extent DrawBearing(const View& view) {
+    const double level = view.item.tl;
+    const bool pad = view.result.kissen_h_gew > 0.0;
+    const Extent loaded = view.Under(pad ? view.result.kissen_b_gew : view.item.ll);
+    if (pad) DrawRectangle(loaded, level + view.result.kissen_h_gew, level);
+    DrawRectangle(loaded, level, level + UpperStressHeight);
+    view.Label(view.IsCentred() ? "s1" : "s 1", level + LabelOffset);
+    return loaded;
+}
+
+/// The stronger masonry through which the load spreads from `top`, and the stress under it.
+void DrawStrongerMasonry(const View& view, Extent top) {
+    const double topLevel = view.item.tl + view.result.kissen_h_gew;
+    const double level = topLevel + view.result.unter_h_erf;
+    const Extent foot = view.Under(view.result.unter_l_gew);
+    DrawPolygon(
+        {{foot.left, level}, {foot.right, level}, {top.right, topLevel}, {top.left, topLevel}});
+    DrawRectangle(foot, level, level + LowerStressHeight);
+    view.Label(view.IsCentred() ? "s2" : "s 2", level + LabelOffset);
+}
+
+}  // namespace
+
+int C1Skizze::PlotPres(int i) {
+    const View view{m_eingabe.aPres.at(i), m_berechnung.aPresErg.at(i)};
+
+    Select(Pen::Black);
+    DrawWall(view);
+    DrawSlabAndMember(view);
+    if (view.IsCentred()) {
+        DrawWallAbove(view);
+        DrawPointLoad(view);
+    } else {
+        // At the end of the wall the load comes in from the side, behind the masonry above.
+        DrawPointLoad(view);
+        DrawWallAbove(view);
+    }
+    const Extent loaded = DrawBearing(view);
+    if (view.result.unter_h_erf > 0.0) DrawStrongerMasonry(view, loaded);
+
+    DrawText({view.LabelColumn() + 0.3, view.Margin() + 0.4}, ".", LabelSize);  // margin
+    return 1;
+}
+
+}  // namespace tolmar
