@@ -1,0 +1,74 @@
+#include "qorrtfx/encode.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace qorrtfx {
+namespace {
+
+constexpr auto HexPairs = [] {
+    constexpr std::string_view Digits = "0123456789abcdef";
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = {Digits[i / 16], Digits[i % 16]};
+    return pairs;
+}();
+
+/// RTF counts in signed 16-bit units, each followed by a stand-in for old readers.
+void AppendUtf16Unit(std::string& rtf, char32_t unit) {
+    AppendWord(rtf, "u", static_cast<std::int16_t>(unit));
+    rtf += '?';
+}
+
+}  // namespace
+
+void AppendCharacter(std::string& rtf, char32_t character) {
+    if (character >= U' ' && character <= U'~') {
+        if (character == U'\\' || character == U'{' || character == U'}') rtf += '\\';
+        rtf += static_cast<char>(character);
+    } else if (character < 0xA0) {
+        if (character == U'\t') rtf += "\\tab ";
+    } else if (const auto byte = platform::ToWindows1252(character)) {
+        rtf.append("\\'").append(HexPairs[*byte].data(), 2);
+    } else if (character <= 0xFFFF) {
+        AppendUtf16Unit(rtf, character);
+    } else {
+        AppendUtf16Unit(rtf, 0xD800 + ((character - 0x10000) >> 10));
+        AppendUtf16Unit(rtf, 0xDC00 + (character & 0x3FF));
+    }
+}
+
+void AppendPlainText(std::string& rtf, std::string_view text) {
+    while (!text.empty()) AppendCharacter(rtf, std::max(platform::TakeCharacter(text), U' '));
+}
+
+void AppendHex(std::string& rtf, std::string_view bytes) {
+    constexpr std::size_t BytesPerLine = 120;
+    const std::size_t lines = (bytes.size() + BytesPerLine - 1) / BytesPerLine;
+    const std::size_t start = rtf.size();
+    rtf.resize(start + 2 * bytes.size() + lines);
+    char* out = rtf.data() + start;
+    for (std::size_t line = 0; line < lines; ++line) {
+        for (const unsigned char byte : bytes.substr(line * BytesPerLine, BytesPerLine)) {
+            std::memcpy(out, HexPairs[byte].data(), 2);
+            out += 2;
+        }
+        *out++ = '\n';
+    }
+}
+
+void AppendWord(std::string& rtf, std::string_view name, int parameter) {
+    rtf += '\\';
+    rtf += name;
+    rtf += std::to_string(parameter);
+}
+
+int Twips(double centimetres) {
+    return platform::ToInt(std::round(centimetres * 1440.0 / 2.54));
+}
+
+}  // namespace qorrtfx

@@ -1,0 +1,119 @@
+#include "qorrtfx/layout.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+#include "qorrtfx/encode.h"
+
+namespace qorrtfx {
+
+constexpr Style FootnoteStyle = {"footnote text", R"(\s6\sb20)", R"(\f1\fs16)", 160};
+
+namespace {
+
+constexpr Style Body = {"Normal", R"(\s0\sb20\sa20)", R"(\f1\fs19)", 190};
+constexpr Style TableHead = {"Tabellenkopf", R"(\s1\sb20\sa20\keepn)", R"(\f1\fs19\b)", 205, true,
+                             R"(\clcbpat2)"};
+constexpr Style Heading = {"heading 1", R"(\s2\sb260\sa80\keep\keepn\outlinelevel0)",
+                           R"(\f1\fs23\b)", 250, true};
+constexpr Style Subheading = {"heading 2", R"(\s3\sb140\sa60\keep\keepn\outlinelevel1)",
+                              R"(\f1\fs20\b)", 215, true};
+constexpr Style Annotation = {"Anmerkung", R"(\s5\sb20\sa20)", R"(\f1\fs19\i)", 190};
+
+/// Colour 1 is the grey of the page header, colour 2 the shade of a table head.
+constexpr std::string_view Tables =
+    R"({\rtf1\ansi\ansicpg1252\uc1\deff1\deflang1031
+{\fonttbl{\f1\fswiss\fcharset0\fprq2 Arial;}{\f2\ftech\fcharset2\fprq2 Symbol;}}
+{\colortbl;\red90\green90\blue90;\red236\green236\blue236;}
+)";
+
+/// A4 with margins of 2.5 cm on the left, for the binder, and 2 cm on the right.
+constexpr std::string_view Paper =
+    R"(\paperw11906\paperh16838\margl1418\margr1134\margt1758\margb1134\widowctrl\ftnbj\viewkind1
+\sectd\headery794\pgnrestart)";
+
+constexpr int MaxFirstPage = 30000;  ///< word processors count pages in 16 bits
+
+void AppendStyleSheet(std::string& rtf) {
+    rtf += "{\\stylesheet\n";
+    for (const Style& style : {Body, TableHead, Heading, Subheading, Annotation, FootnoteStyle}) {
+        rtf.append("{").append(style.paragraph).append(style.characters);
+        rtf.append(" ").append(style.name).append(";}\n");
+    }
+    rtf += "}\n";
+}
+
+void BeginHeaderLine(std::string& rtf, std::string_view format) {
+    rtf += R"(\pard\plain\tqr)";
+    AppendWord(rtf, "tx", TextWidth);
+    rtf += format;
+}
+
+/// Title and page number, below them free text and program, and a rule.
+void AppendPageHeader(std::string& rtf, const PageHeader& header) {
+    rtf += "{\\header";
+    BeginHeaderLine(rtf, R"(\sa30\f1\fs19{\b )");
+    AppendPlainText(rtf, header.title);
+    rtf += "}\\tab Seite \\chpgn\\par\n";
+    BeginHeaderLine(rtf, R"(\sa160\brdrb\brdrs\brdrw10\brdrcf1\brsp80\f1\fs17\cf1 )");
+    AppendPlainText(rtf, header.freeText);
+    rtf += "\\tab ";
+    if (header.showsProgram) {
+        AppendPlainText(rtf, header.program);
+        rtf += ' ';
+    }
+    AppendPlainText(rtf, header.version);
+    rtf += "\\par}\n";
+}
+
+}  // namespace
+
+const Style& StyleOf(int number) {
+    switch (number) {
+        case 1: return TableHead;
+        case 2: return Heading;
+        case 3: return Subheading;
+        case 5: return Annotation;
+        default: return Body;
+    }
+}
+
+int CharacterWidth(char32_t character) {
+    constexpr std::u32string_view Slim = U" !,./:;I[]fijlt";
+    constexpr std::u32string_view Narrow = U"()-r²³*";
+    constexpr std::u32string_view Wide = U"%@MWm";
+    if (character >= U'0' && character <= U'9') return 556;
+    if (Slim.find(character) != Slim.npos) return 278;
+    if (Narrow.find(character) != Narrow.npos) return 389;
+    if (Wide.find(character) != Wide.npos) return 944;
+    const bool small = character >= U'a' && character <= U'z' && character != U'w';
+    return small ? 556 : 778;
+}
+
+PageHeader ReadHeaderBlock(const char* block) {
+    PageHeader header;
+    while (block != nullptr && *block != '\0') {
+        const std::string_view entry = block;
+        block += entry.size() + 1;
+        const std::string_view text = platform::Trim(entry.substr(entry.find('=') + 1));
+        if (entry.starts_with("Name=")) header.program = text;
+        if (entry.starts_with("Version=")) header.version = text;
+        if (entry.starts_with("Titel=")) header.title = text;
+        if (entry.starts_with("@T=")) header.freeText = text;
+        if (entry == "nologo") header.showsProgram = false;
+        if (entry == "nohead") header.shown = false;
+    }
+    return header;
+}
+
+std::string Prologue(const PageHeader& header, int firstPage) {
+    std::string rtf(Tables);
+    AppendStyleSheet(rtf);
+    rtf += Paper;
+    AppendWord(rtf, "pgnstarts", std::clamp(firstPage, 1, MaxFirstPage));
+    rtf += '\n';
+    if (header.shown) AppendPageHeader(rtf, header);
+    return rtf;
+}
+
+}  // namespace qorrtfx

@@ -1,0 +1,91 @@
+#include "qorrtfx/row.h"
+
+#include <algorithm>
+
+#include "qorrtfx/encode.h"
+
+namespace qorrtfx {
+namespace {
+
+// Twips
+constexpr int MinWidth = 30;     ///< word processors mishandle narrower cells
+constexpr int Gutter = 70;       ///< keeps the texts of two cells apart
+constexpr int MaxNarrow = 1250;  ///< 2.2 cm: columns up to here hold signs and numbers, not prose
+
+}  // namespace
+
+Row::Row(std::span<const double> widths) {
+    int total = 0;
+    m_cells.reserve(widths.size());
+    for (const double width : widths) {
+        m_cells.push_back({.width = std::clamp(Twips(width), MinWidth, TextWidth)});
+        total += m_cells.back().width;
+    }
+    if (total <= TextWidth) return;
+    const int fixed = MinWidth * static_cast<int>(m_cells.size());
+    for (Cell& cell : m_cells) {
+        cell.width = MinWidth + (cell.width - MinWidth) * (TextWidth - fixed) / (total - fixed);
+    }
+}
+
+void Row::AddCell(std::string_view text) {
+    m_cells.at(m_filled++).text = Sanitize(text, *m_style, Place::Cell);
+}
+
+/// Right-aligned text ends at its edge, so left-aligned text keeps its distance from there.
+int Row::Indent(std::size_t cell) const {
+    return cell > 0 && m_cells[cell].text.leftAligned ? Gutter : 0;
+}
+
+/// The width below which the cell would look wrong. Prose may wrap, unless it has the rest of the
+/// line to itself.
+int Row::Need(std::size_t cell) const {
+    const auto& [width, text] = m_cells[cell];
+    if (text.blank) return MinWidth;
+    const int oneLine = text.width * m_style->fontSize / 1000 + Gutter;
+    const bool mayWrap = width > MaxNarrow && cell + 1 < m_cells.size();
+    return mayWrap ? std::min(oneLine, width) : oneLine;
+}
+
+/// The left edge of every cell and the right edge of the last.
+std::vector<int> Row::Edges() const {
+    const std::size_t count = m_cells.size();
+    std::vector<int> edges(count + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) edges[i + 1] = edges[i] + m_cells[i].width;
+    const std::vector<int> asked = edges;
+
+    // Right-aligned text grows to the left, into what its neighbour can spare: no text moves.
+    for (std::size_t i = count - 1; i > 0; --i) {
+        const SafeText& before = m_cells[i - 1].text;
+        if (m_cells[i].text.leftAligned || !(before.blank || before.leftAligned)) continue;
+        const int wanted = std::max(edges[i + 1] - Need(i), edges[i - 1] + Need(i - 1));
+        edges[i] = std::min(edges[i], wanted);
+    }
+    // What still does not fit pushes the cells after it to the right.
+    for (std::size_t i = 0; i < count; ++i) {
+        edges[i + 1] = std::max(edges[i + 1], edges[i] + Need(i));
+    }
+    edges[count] = std::min(edges[count], TextWidth);
+    const int last = edges[count] - edges[count - 1];
+    return last >= std::min(Need(count - 1), m_cells.back().width) ? edges : asked;
+}
+
+void Row::AppendTo(std::string& rtf) const {
+    const std::vector<int> edges = Edges();
+    rtf += R"(\trowd\trgaph0\trleft0\trkeep)";
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        rtf += m_style->cell;
+        AppendWord(rtf, "cellx", edges[i]);
+    }
+    rtf += '\n';
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        const SafeText& text = m_cells[i].text;
+        rtf.append(R"(\pard\plain\intbl)").append(m_style->paragraph);
+        if (!text.leftAligned) rtf += "\\qr";
+        if (Indent(i) > 0) AppendWord(rtf, "li", Indent(i));
+        rtf.append(m_style->characters).append(" ").append(text.rtf).append("\\cell\n");
+    }
+    rtf += "\\row\n";
+}
+
+}  // namespace qorrtfx
