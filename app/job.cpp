@@ -1,0 +1,108 @@
+#include "job.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "kxdom/host.h"
+#include "lingrel/host.h"
+#include "outputs.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/text.h"
+#include "qorrtfx/host.h"
+#include "run/entry/tolmar6.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Hands the bytes of a file to `use`, and names the file when either step fails.
+template <typename Use>
+auto Load(const std::string& path, Use use) {
+    const auto bytes = platform::ReadFile(path);
+    if (!bytes) {
+        const std::string reason = std::strerror(errno);
+        throw std::runtime_error(path + ": Die Datei kann nicht gelesen werden: " + reason);
+    }
+    try {
+        return use(*bytes);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(path + ": " + error.what());
+    }
+}
+
+/// The folder of the outputs, which is made if need be, and the document's stem.
+std::string WorkFilePrefix(const Options& options) {
+    const fs::path document = fs::absolute(options.document);
+    if (options.outputFolder.empty()) return document.parent_path() / document.stem();
+
+    std::error_code error;
+    fs::create_directories(options.outputFolder, error);
+    if (error) {
+        throw std::runtime_error(options.outputFolder +
+                                 ": Der Ordner kann nicht angelegt werden: " + error.message());
+    }
+    return fs::absolute(options.outputFolder) / document.stem();
+}
+
+bool IsInput(const std::string& path, const Options& options) {
+    return platform::IsSameFile(path, options.document) ||
+           platform::IsSameFile(path, options.translations);
+}
+
+/// What the module said and asked for during its call.
+struct Call {
+    std::vector<std::string> messages;
+    std::vector<std::string> discarded;
+};
+
+Call CallModule(const kxdom::Document& document, bool clean) {
+    Call call;
+    platform::SetMessageListener(
+        [&](std::string_view text) { call.messages.emplace_back(platform::TrimRight(text)); });
+    platform::SetDiscardListener([&](std::string_view path) { call.discarded.emplace_back(path); });
+    TOLMN_Calc(document.Handle(), clean ? "clean" : nullptr);
+    platform::SetMessageListener({});
+    platform::SetDiscardListener({});
+    return call;
+}
+
+}  // namespace
+
+std::vector<std::string> RunJob(const Options& options) {
+    if (!options.translations.empty()) Load(options.translations, lingrel::SetCatalogue);
+    const kxdom::Document document = Load(options.document, [&](const std::string& bytes) {
+        return kxdom::Document(bytes, options.document);
+    });
+    const std::string prefix = WorkFilePrefix(options);
+    qorrtfx::SetHostValue("File/dpf", prefix);
+
+    const Call call = CallModule(document, options.clean);
+    // A value that is no number comes first: it is the likely cause of whatever followed.
+    std::vector<std::string> complaints = document.Problems();
+    complaints.insert(complaints.end(), call.messages.begin(), call.messages.end());
+    if (!complaints.empty()) return complaints;
+
+    const std::optional<std::string> report = qorrtfx::TakeReport();
+    if (!report) return {"Die Berechnung hat keinen Bericht geschrieben."};
+    const std::string result = document.Serialize();
+    const std::vector<Output> outputs = {{prefix + ".result.xml", result},
+                                         {prefix + ".rtf", *report}};
+    for (const Output& output : outputs) {
+        if (IsInput(output.path, options)) {
+            return {output.path + ": Die Ausgabe würde eine Eingabedatei überschreiben."};
+        }
+    }
+    SaveAll(outputs);
+
+    // Only now: a job that has to be run again still needs its pictures.
+    for (const std::string& path : call.discarded) {
+        if (!IsInput(path, options)) platform::DeleteFile(path);
+    }
+    return {};
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "run/entry/components.h"
+
+#include "host/host/exports.h"
+
+namespace tolmar {
+namespace {
+
+/// Support loads in kN, left and right.
+void ExportSupportLoads(KXElement exports, const char* kind, const input::SItem& item,
+                        const result::Pair& permanent, const result::Pair& variable) {
+    const std::string path = std::string(kind) + '\\' + item.name + '\\';
+    AddExportValue(exports, path, "links_staendig", "agk", permanent[0], "kN");
+    AddExportValue(exports, path, "links_veraenderlich", "aqk", variable[0], "kN");
+    AddExportValue(exports, path, "rechts_staendig", "bgk", permanent[1], "kN");
+    AddExportValue(exports, path, "rechts_veraenderlich", "bqk", variable[1], "kN");
+}
+
+void ExportSpan(KXElement exports, const char* kind, const input::SItem& item,
+                const result::SSpanForces& forces) {
+    ExportSupportLoads(exports, kind, item, forces.auflager_g, forces.auflager_q);
+}
+
+void ExportRingBeam(KXElement exports, const input::SItem& item, const result::SRibaErg& forces) {
+    ExportSupportLoads(exports, "ringbalken", item, {forces.agk, forces.agk},
+                       {forces.aqk, forces.aqk});
+}
+
+}  // namespace
+
+// A writer reads the working values of the item verified last, so it follows it at once.
+void ProcessComponents(const C1Eingabe& eingabe, C1Berechnung& berechnung, C1Ausgabe& ausgabe,
+                       KXElement exports) {
+    berechnung.ResetWoel();
+    for (int i = 0; i <= eingabe.iLastWoel; ++i) {
+        berechnung.CalcWoel(i, -1, -1);
+        ausgabe.WriteWoel(i);
+        ExportSpan(exports, "gewoelbe", eingabe.aWoel[i], berechnung.aWoelErg[i]);
+    }
+    berechnung.ResetStur();
+    for (int i = 0; i <= eingabe.iLastStur; ++i) {
+        berechnung.CalcStur(i);
+        ausgabe.WriteStur(i);
+        ExportSpan(exports, "sturz", eingabe.aStur[i], berechnung.aSturErg[i]);
+    }
+    berechnung.ResetFlas();
+    for (int i = 0; i <= eingabe.iLastFlas; ++i) {
+        berechnung.CalcFlas(i);
+        ausgabe.WriteFlas(i);
+        ExportSpan(exports, "flachsturz", eingabe.aFlas[i], berechnung.aFlasErg[i]);
+    }
+    berechnung.ResetRiba();
+    for (int i = 0; i <= eingabe.iLastRiba; ++i) {
+        berechnung.CalcRiba(i);
+        ausgabe.WriteRiba(i);
+        ExportRingBeam(exports, eingabe.aRiba[i], berechnung.aRibaErg[i]);
+    }
+    berechnung.ResetBema();
+    for (int i = 0; i <= eingabe.iLastBema; ++i) {
+        berechnung.CalcBema(i);
+        ausgabe.WriteBema(i);
+    }
+    berechnung.ResetPres();
+    for (int i = 0; i <= eingabe.iLastPres; ++i) {
+        berechnung.CalcPres(i);
+        ausgabe.WritePres(i);
+    }
+    berechnung.ResetTfpr();
+    for (int i = 0; i <= eingabe.iLastTfpr; ++i) {
+        berechnung.CalcTfpr(i);
+        ausgabe.WriteTfpr(i);
+    }
+}
+
+}  // namespace tolmar
