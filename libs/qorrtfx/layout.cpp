@@ -20,9 +20,10 @@ constexpr Style Subheading = {"heading 2", R"(\s3\sb140\sa60\keep\keepn\outlinel
                               R"(\f1\fs20\b)", 215, true};
 constexpr Style Annotation = {"Anmerkung", R"(\s5\sb20\sa20)", R"(\f1\fs19\i)", 190};
 
+/// Without "\stshfdbch", LibreOffice widens every run of blanks.
 /// Colour 1 is the grey of the page header, colour 2 the shade of a table head.
 constexpr std::string_view Tables =
-    R"({\rtf1\ansi\ansicpg1252\uc1\deff1\deflang1031
+    R"({\rtf1\ansi\ansicpg1252\uc1\deff1\stshfdbch1\deflang1031
 {\fonttbl{\f1\fswiss\fcharset0\fprq2 Arial;}{\f2\ftech\fcharset2\fprq2 Symbol;}}
 {\colortbl;\red90\green90\blue90;\red236\green236\blue236;}
 )";

@@ -1,6 +1,7 @@
 #include "qorrtfx/row.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "qorrtfx/encode.h"
 
@@ -70,8 +71,11 @@ std::vector<int> Row::Edges() const {
     return last >= std::min(Need(count - 1), m_cells.back().width) ? edges : asked;
 }
 
+/// LibreOffice stretches all rows of a table to the widest, which would shift their columns. So
+/// the last cell always reaches to the margin, and an indent keeps its text where it belongs.
 void Row::AppendTo(std::string& rtf) const {
-    const std::vector<int> edges = Edges();
+    std::vector<int> edges = Edges();
+    const int spare = TextWidth - std::exchange(edges.back(), TextWidth);
     rtf += R"(\trowd\trgaph0\trleft0\trkeep)";
     for (std::size_t i = 1; i < edges.size(); ++i) {
         rtf += m_style->cell;
@@ -82,6 +86,7 @@ void Row::AppendTo(std::string& rtf) const {
         const SafeText& text = m_cells[i].text;
         rtf.append(R"(\pard\plain\intbl)").append(m_style->paragraph);
         if (!text.leftAligned) rtf += "\\qr";
+        if (!text.leftAligned && i + 1 == m_cells.size()) AppendWord(rtf, "ri", spare);
         if (Indent(i) > 0) AppendWord(rtf, "li", Indent(i));
         rtf.append(m_style->characters).append(" ").append(text.rtf).append("\\cell\n");
     }

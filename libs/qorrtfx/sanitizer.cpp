@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t MaxDepth = 24;  ///< groups nested deeper give their text but no group
 constexpr int MaxWidth = 1'000'000;
 constexpr int MaxStandIns = 8;
+constexpr std::array<std::string_view, 4> Signs = {"= ", "< ", "> ", "* "};
 
 /// What a group inherits from the one around it and gives back at its end.
 struct Group {
@@ -95,7 +96,7 @@ private:
     void AcceptWord(const Token& word, bool atGroupStart) {
         const std::string_view name = word.name;
         if (name == "f") {
-            Current().symbol = word.parameter && word.parameter == m_symbolFont;
+            SelectFont(word.parameter);
         } else if (const FormattingWord* formatting = FindFormattingWord(name)) {
             WriteFormatting(*formatting, word.parameter);
         } else if (name == "u") {
@@ -109,6 +110,9 @@ private:
             ResetParagraph();
         } else if (name == "plain") {
             ResetCharacters();
+        } else if (name == "chftn") {
+            m_safe.rtf += R"({\super\chftn})";
+            Count(U'0');
         } else if (name == "footnote") {
             if (atGroupStart && !Current().footnote) BeginFootnote();
         } else if (name == "*" && m_rest.starts_with("\\footnote")) {
@@ -129,7 +133,15 @@ private:
         }
         m_safe.rtf += ' ';
         if (word.name == "ql" && !Current().footnote) m_safe.leftAligned = true;
-        if (word.name == "chftn") Count(U'0');
+    }
+
+    /// The blank that ends the font switch would be lost in "\f2s\f1 = 1", leaving the sign
+    /// stuck to the Greek letter.
+    void SelectFont(std::optional<int> number) {
+        const bool wasSymbol = std::exchange(Current().symbol, number && number == m_symbolFont);
+        const bool signFollows =
+            std::ranges::any_of(Signs, [this](auto sign) { return m_rest.starts_with(sign); });
+        if (wasSymbol && signFollows) Write(U' ');
     }
 
     /// A bare "\pard" would take a cell's paragraph out of its table.

@@ -23,8 +23,6 @@ constexpr FormattingWord FormattingWords[] = {
     {"b", 0, 1}, {"i", 0, 1}, {"caps", 0, 1}, {"scaps", 0, 1}, {"strike", 0, 1},
     {"ul", 0, 1}, {"uld", 0, 1}, {"uldb", 0, 1}, {"ulw", 0, 1}, {"ulwave", 0, 1}, {"ulnone"},
     {"super"}, {"sub"}, {"nosupersub"}, {"up", 0, 40}, {"dn", 0, 40}, {"fs", 8, 144},
-    // the number of a footnote
-    {"chftn"},
 };
 
 constexpr std::pair<std::string_view, char32_t> CharacterWords[] = {
