@@ -4,10 +4,25 @@
 #include <string>
 
 #include "run/input/eingabe.h"
+#include "run/verify/older_design.h"
 #include "run/verify/results.h"
 #include "run/verify/working_values.h"
 
 namespace tolmar {
+
+/// A rectangular section and the design forces on it.
+struct SBemessungsfall {
+    int iStauchung = 0;    ///< 1 limits the masonry strain to 2 per mille, otherwise to 3
+    int iSchubOption = 0;  ///< masonry shear: 1 in the wall's plane, otherwise across it
+    double b = 0.0;        ///< width, cm
+    double h = 0.0;        ///< height, cm
+    double d1 = 0.0;       ///< edge distance of As1, cm
+    double d2 = 0.0;       ///< edge distance of As2, cm
+    double sigma = 0.0;    ///< normal stress for the masonry shear, kN/cm², compression positive
+    double M = 0.0;        ///< kNm
+    double N = 0.0;        ///< kN, tension positive
+    double V = 0.0;        ///< kN
+};
 
 /// The calculation context of one job. A verification takes the index of an item, fills the result
 /// record of the same index and leaves its working values for the writer, which runs next.
@@ -42,6 +57,44 @@ public:
     int CalcPres(int i);
     int CalcTfpr(int i);
 
+    /// Sets flaeche to the area of the load polygon in npoly, polyx and polyy.
+    int CalcFlaeche();
+
+    /// The enhancement factor of a bearing of length l at the distance a from the end of the wall.
+    static double CalcBeta(double a, double l);
+
+    /// Designs the section to the input store's norm code and leaves the results in the working
+    /// values. False when the section does not suffice or could not be designed.
+    bool CalcBemessung(const SBemessungsfall& fall, const input::SMateEC& mate);
+
+    // The older design method, which no job uses
+
+    /// The internal moment of `iteration` at the strains eps_mauer and eps_stahl.
+    double CalcInnenmoment();
+
+    /// Finds those strains, erf_as and erf_as2 (cm²) for the forces in `iteration`.
+    void CalcBiegungMw();
+
+    /// Design `closedForm` with an edge strain of up to 3.5 and 2.0 per mille.
+    void CalcBiegungBeton();
+    void CalcBiegungMauerwerk();
+
+    /// Designs `shearZone`.
+    void CalcSchubbereich();
+
+    /// Fill in `tables`: a table of classes with its whole range, the range that the mortar allows,
+    /// and the class of fk0.
+    int SetSteinklassen();
+    int SetMwKlassen();
+    int GetKlassenBereich();
+    int GetSteinklasse();
+
+    /// The strength of masonry of that unit class, MN/m²; 0 where the tables have none.
+    double GetFk(double steinklasse) const;
+
+    /// Fills `moduli` for a concrete class of the norm generation 0 to 2 and a masonry class.
+    int CalcMaterial(int betonklasse, int generation, double mwKlasse);
+
     C1Eingabe& eingabe;
     std::array<SWoelErg, MaxItems> aWoelErg{};
     std::array<SRibaErg, MaxItems> aRibaErg{};
@@ -50,6 +103,23 @@ public:
     std::array<SBemaErg, MaxItems> aBemaErg{};
     std::array<SPresErg, MaxItems> aPresErg{};
     std::array<STfprErg, MaxItems> aTfprErg{};
+
+    std::string sMoertel;  ///< mortar group for the older method, padded to four characters
+    older::SIteration iteration;
+    older::SClosedForm closedForm;
+    older::SShearZone shearZone;
+    older::STables tables;
+    older::SModuli moduli;
+
+private:
+    void ClearWorkingValues();
+
+    /// The loads and forces under the arch, over the item's own span or over that of a member.
+    SWoelErg CalcArchModel(const input::SWoel& item, const input::SLintel* member);
+
+    /// Finds the forces in a lintel or flat lintel, for its record and the working values. False
+    /// when the arch-action item that it names does not exist; it then carries only itself.
+    bool CalcLintelForces(const input::SLintel& item, result::SSpanForces& forces);
 };
 
 }  // namespace tolmar

@@ -1,0 +1,108 @@
+#include "run/verify/arch_span.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tolmar {
+namespace {
+
+/// The zero of the shear line is interpolated between stations this far apart, m.
+constexpr double StationStep = 0.01;
+
+/// Under loads of both signs the shear line has several zeros. It is searched in this many
+/// sections, and at the ends of the loads.
+constexpr int SearchSections = 32;
+
+constexpr int Bisections = 60;
+
+double Ramp(double x) {
+    return std::max(x, 0.0);
+}
+
+bool ShearChangesSign(const ArchSpan& span, double a, double b) {
+    return (span.Shear(a) < 0.0) != (span.Shear(b) < 0.0);
+}
+
+/// The zero of the shear line between two positions at which its signs differ.
+double ZeroOfShear(const ArchSpan& span, double left, double right) {
+    for (int i = 0; i < Bisections; ++i) {
+        const double middle = (left + right) / 2.0;
+        (ShearChangesSign(span, left, middle) ? right : left) = middle;
+    }
+
+    // The position that is reported is that of a hand calculation in centimetre steps.
+    const double before = std::floor(left / StationStep) * StationStep;
+    const double after = std::min(before + StationStep, span.length);
+    if (!ShearChangesSign(span, before, after)) return left;
+    const double shear = span.Shear(before);
+    return before + (after - before) * shear / (shear - span.Shear(after));
+}
+
+}  // namespace
+
+double Streckenlast::LengthBetween(double a, double b) const {
+    return Ramp(std::min(bis, b) - std::max(von, a));
+}
+
+result::Pair ArchSpan::Supports() const {
+    const double triangle = wall * length * TriangleHeightRatio * length / 2.0;
+    const double symmetric = (member * length + triangle + floor.wert * floor.Length()) / 2.0;
+    const double force = point.wert * point.Length();
+    if (force == 0.0) return {symmetric, symmetric};
+    const double right = force * (point.von + point.Length() / 2.0) / length;
+    return {symmetric + force - right, symmetric + right};
+}
+
+// The triangle is a ramp from the left support, less twice that ramp from mid-span on.
+
+double ArchSpan::Shear(double x) const {
+    const double beyond = Ramp(x - length / 2.0);
+    const double triangle = wall * TriangleHeightRatio * (x * x - 2.0 * beyond * beyond);
+    return Supports()[0] - member * x - triangle - floor.wert * floor.LengthBetween(0.0, x) -
+           point.wert * point.LengthBetween(0.0, x);
+}
+
+double ArchSpan::Moment(double x) const {
+    const double beyond = Ramp(x - length / 2.0);
+    const double triangle =
+        wall * TriangleHeightRatio * (x * x * x - 2.0 * beyond * beyond * beyond) / 3.0;
+    double moment = Supports()[0] * x - member * x * x / 2.0 - triangle;
+    for (const Streckenlast& load : {floor, point}) {
+        const double covered = load.LengthBetween(0.0, x);
+        moment -= load.wert * covered * (x - load.von - covered / 2.0);
+    }
+    return moment;
+}
+
+double ArchSpan::MaxMomentPosition() const {
+    double position = length / 2.0;
+    if (!(length > 0.0 && std::isfinite(length))) return position;
+
+    std::vector<double> bounds{floor.von, floor.bis, point.von, point.bis};
+    for (int i = 0; i <= SearchSections; ++i) bounds.push_back(length / SearchSections * i);
+    std::erase_if(bounds, [](double x) { return std::isnan(x); });
+    std::sort(bounds.begin(), bounds.end());
+
+    double largest = 0.0;
+    for (std::size_t i = 1; i < bounds.size(); ++i) {
+        if (!ShearChangesSign(*this, bounds[i - 1], bounds[i])) continue;
+        const double x = ZeroOfShear(*this, bounds[i - 1], bounds[i]);
+        if (const double magnitude = std::abs(Moment(x)); magnitude > largest) {
+            largest = magnitude;
+            position = x;
+        }
+    }
+    return position;
+}
+
+result::Pair ArchSpan::CheckSectionShear(double distance) const {
+    const auto loadBetween = [&](double a, double b) {
+        return wall * TriangleHeightRatio * distance * distance +
+               floor.wert * floor.LengthBetween(a, b) + point.wert * point.LengthBetween(a, b);
+    };
+    const auto [left, right] = Supports();
+    return {left - loadBetween(0.0, distance), right - loadBetween(length - distance, length)};
+}
+
+}  // namespace tolmar

@@ -1,0 +1,69 @@
+#include <algorithm>
+#include <cmath>
+
+#include "run/verify/berechnung.h"
+#include "run/verify/member.h"
+#include "run/verify/utilisation.h"
+
+namespace tolmar {
+namespace {
+
+// The rules for flat lintels; strengths in MN/m².
+constexpr double MasonryStrength = 2.9;
+constexpr double MaxConcreteStrength = 20.0;
+constexpr double ShearStrength = 0.14;
+constexpr double MinSlenderness = 0.6;
+constexpr double MinSpanOverDepth = 2.4;
+
+/// The shear rule by slenderness: the shorter the shear span, the more a direct strut carries.
+void CheckShear(const input::SFlas& item, result::SFlasErg& erg, SWorkingValues& values) {
+    values.max_h = values.syslen / MinSpanOverDepth;
+    const double depth = std::max(0.0, std::min(item.h, values.max_h));
+    const double couple = values.auflager * depth;
+    const double lambda = std::max(MinSlenderness, couple == 0.0 ? 0.0 : values.moment / couple);
+
+    erg.lambda = values.lambda = lambda;
+    erg.zul_tau = values.zul_tau = ShearStrength;
+    erg.zul_q = values.zul_q =
+        ShearStrength * item.b * depth * (lambda + 0.4) / (lambda - 0.4) * 1000.0;
+    values.grenz_q = 2.08 * ShearStrength * item.b * values.syslen * 1000.0;
+    erg.ausnutz_a = Utilisation(std::abs(erg.auflager_d[0]), erg.zul_q);
+    erg.ausnutz_b = Utilisation(std::abs(erg.auflager_d[1]), erg.zul_q);
+}
+
+}  // namespace
+
+int C1Berechnung::CalcFlas(int i) {
+    ClearWorkingValues();
+    input::SFlas& item = eingabe.aFlas.at(i);
+    input::SMateEC& mate = item.mateEC;
+    eingabe.iNormCode = eingabe.GetNorm(mate);
+    SFlasErg& erg = aFlasErg.at(i);
+
+    mate.fk = MasonryStrength;
+    if (mate.IsStahlbeton()) mate.fkBeton = std::min(mate.fkBeton, MaxConcreteStrength);
+
+    erg.fehler.gewoelbeFehlt = !CalcLintelForces(item, erg);
+    CheckShear(item, erg, *this);
+    if (!mate.IsStahlbeton()) quer = 0.0;  // for masonry that rule is the whole shear check
+
+    // The section counts only down to the steel, and still has the edge distance taken off.
+    SBemessungsfall fall = SectionOf(item);
+    fall.h = item.h * 100.0;
+    fall.sigma = NormalStress(auflager, item.b, item.la);
+    fall.M = moment;
+    fall.V = quer;
+    const bool designed = CalcBemessung(fall, mate);
+    erg.erf_as = erf_as;
+    static_cast<result::SConcreteShear&>(erg) = *this;
+
+    // All of a flat lintel's steel lies in its shell at the bottom.
+    const bool needsTopSteel = erf_as2 > 0.0 || moment < 0.0;
+    erg.fehler.querschnitt = !designed || needsTopSteel || !HasSpan(item);
+
+    item.zul_bts = mate.fkStahl;
+    TakeMaterialNames(item, iStahlbeton);
+    return 1;
+}
+
+}  // namespace tolmar

@@ -1,0 +1,39 @@
+#include "run/verify/member.h"
+
+#include <cmath>
+
+#include "platform/text.h"
+#include "run/verify/utilisation.h"
+
+namespace tolmar {
+
+bool IsShearForce(double force) {
+    return !(std::abs(force) < 1e-9);
+}
+
+SBemessungsfall SectionOf(const input::SMember& item) {
+    const double edge = item.d * 100.0 - item.h * 100.0;
+    return {.b = item.b * 100.0, .h = item.d * 100.0, .d1 = edge, .d2 = edge};
+}
+
+double NormalStress(double force, double width, double length) {
+    return width > 0.0 && length > 0.0 ? force / (100.0 * width * 100.0 * length) : 0.0;
+}
+
+bool HasSpan(const input::SBeam& item) {
+    return item.lw >= 0.0 && item.la >= 0.0;
+}
+
+double ShearUtilisation(const SWorkingValues& values, double allowable) {
+    if (values.iStahlbeton) return 0.0;
+    if (allowable <= 0.0 && IsShearForce(values.quer)) return UtilisationWithoutResistance;
+    return Utilisation(values.tau_vorh, allowable);
+}
+
+void TakeMaterialNames(input::SMember& item, bool concrete) {
+    const input::SMateEC& mate = item.mateEC;
+    item.mat = platform::Left(concrete ? mate.nameBeton : mate.nameGrp, input::NameLength);
+    item.stahl = platform::Left(mate.nameStahl, input::NameLength);
+}
+
+}  // namespace tolmar

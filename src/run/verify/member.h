@@ -1,0 +1,31 @@
+#pragma once
+
+#include "run/verify/berechnung.h"
+
+/// What the verifications of the four reinforced members share.
+namespace tolmar {
+
+/// A unit-failure strength up to this, MN/m², means that the material states none.
+inline constexpr double MinUnitStrength = 0.001;
+
+/// Whether there is a shear force, kN, beyond floating-point noise.
+bool IsShearForce(double force);
+
+/// The member's section with both layers at the edge distance d - h, and no forces yet.
+SBemessungsfall SectionOf(const input::SMember& item);
+
+/// The stress, kN/cm², of a force in kN on a rectangle in m. Without an area it is 0: there is no
+/// pressure that the shear strength could count on.
+double NormalStress(double force, double width, double length);
+
+/// A span with a negative size has forces that mean nothing.
+bool HasSpan(const input::SBeam& item);
+
+/// The utilisation of the masonry just designed against an allowable shear stress. A shear force
+/// whose stress could not be computed meets no resistance.
+double ShearUtilisation(const SWorkingValues& values, double allowable);
+
+/// Gives the item the names of the materials that it was designed with, for the report.
+void TakeMaterialNames(input::SMember& item, bool concrete);
+
+}  // namespace tolmar

@@ -1,0 +1,276 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/numbers.h"
+#include "run/verify/berechnung.h"
+#include "run/verify/lengths.h"
+#include "run/verify/pressure.h"
+#include "run/verify/utilisation.h"
+
+namespace tolmar {
+namespace {
+
+using input::SPres;
+using result::SPresErg;
+
+constexpr double ConcreteWeight = 25.0;  ///< kN/m³
+constexpr double SpreadSlope = 1.73;     ///< the load spreads at 60 degrees
+constexpr double MinLineLoad = 0.001;    ///< kN/m
+
+// Building dimensions, m
+constexpr double PadLengthStep = 0.05;
+constexpr double PadCourse = 0.0625;
+constexpr double FirstUnitLength = 0.24;
+constexpr double UnitLength = 0.25;
+constexpr double UnitCourse = 0.125;
+
+/// A pad that still fails when it has grown by 100 m cannot be sized.
+constexpr int MaxPadSteps = 2000;
+
+/// The value of iLriCode that fixes the enhancement factor at its maximum.
+constexpr int FixedBeta = 2;
+
+struct Pad {
+    double length = 0.0;  ///< m
+    double height = 0.0;  ///< m
+    double weight = 0.0;  ///< design value, kN
+    double load = 0.0;    ///< design load on the masonry under it, kN
+    double stress = 0.0;  ///< MN/m²
+};
+
+double DesignStrength(const SPres& item, const input::SMateEC& mate) {
+    return LongTermFactor * UsableStrength(item, mate.fk) / GammaMasonry;
+}
+
+double Beta(const SPres& item, double a, double l) {
+    return item.iLriCode == FixedBeta ? MaxBeta : C1Berechnung::CalcBeta(a, l);
+}
+
+/// To how many sides the load spreads along the wall.
+double Sides(const SPres& item) {
+    return item.IsOneSided() ? 1.0 : 2.0;
+}
+
+double PadWidth(const SPres& item) {
+    return item.kissen_b_inp > 0.0 ? item.kissen_b_inp : item.dw;
+}
+
+/// The distance of the pad from the end of the wall. It goes by the pad length as entered, also
+/// when that is 0.
+double PadEndDistance(const SPres& item) {
+    return item.a1 - (item.kissen_l_inp - item.ll) * 0.5;
+}
+
+/// The design weight, kN, of that many m² of the plastered wall.
+double WallWeight(const SPres& item, double area) {
+    return (item.dw * item.gamma_w + 2.0 * item.putz) * area * item.gamma_g;
+}
+
+/// The entered size when it exceeds the required one, otherwise the required one rounded up.
+double Choose(double entered, double required, double rounded) {
+    return IsLonger(entered, required) ? entered : rounded;
+}
+
+/// The length over which the bearing load, and the line load beside the bearing, must spread to
+/// stay within the strength. There is none when the line load alone uses the strength up.
+std::optional<double> RequiredLength(const SPres& item, const SPresErg& erg, double strength) {
+    const double resistance = strength * 1000.0 * PadWidth(item);  // kN/m
+    if (!(resistance > std::max(erg.pl_d, 0.0))) return std::nullopt;
+    return item.ll + std::max(0.0, (erg.unter_a - resistance * item.ll) / (resistance - erg.pl_d));
+}
+
+void NameLoadSource(const SPres& item, SPresErg& erg) {
+    if (item.kae != 1) return;
+    const int number = platform::ToInt(item.posidx + 1.0);
+    if (item.kgfs == 0) erg.pos_woel = number;
+    if (item.kgfs == 1) erg.pos_stur = number;
+    if (item.kgfs == 2) erg.pos_flas = number;
+}
+
+void CheckBearing(const SPres& item, SPresErg& erg) {
+    erg.pl_d = item.DesignValue(item.plg, item.plq);
+    erg.ned0 = item.DesignValue(item.paufg, item.paufq);
+    erg.unter_a = erg.ned0;
+    if (item.kld == 1 && erg.pl_d > MinLineLoad) erg.unter_a += erg.pl_d * item.ll;
+    erg.unter_nedc = erg.unter_a;
+
+    const double area = item.bl * item.ll;
+    erg.vorh_sigma = Stress(erg.unter_a, area);
+    erg.sKlasse = item.mateEC.nameKlasse;
+    erg.sMoertel = item.mateEC.nameMrt;
+    erg.sStein = item.mateEC.nameGrp;
+    erg.fd = erg.fd_kopie = DesignStrength(item, item.mateEC);
+    erg.beta = Beta(item, item.a1, item.ll);
+    erg.zul_sigma = erg.beta * erg.fd;
+    erg.unter_nrdc = erg.beta * area * erg.fd * 1000.0;
+}
+
+/// Decides whether the bearing needs stronger masonry below it, a pad, or both.
+void ChooseRemedy(const SPres& item, SPresErg& erg) {
+    erg.fd_wirk = erg.zul_sigma;
+    if (IsFulfilled(erg.vorh_sigma, erg.zul_sigma)) return;
+
+    erg.sKlasseU = item.mateEC2.nameKlasse;
+    erg.sMoertelU = item.mateEC2.nameMrt;
+    erg.sSteinU = item.mateEC2.nameGrp;
+    erg.hoeher = item.mateEC2.fk > item.mateEC.fk;
+    if (erg.hoeher) erg.fk_unten = item.mateEC2.fk;
+    erg.fd_wirk = erg.kissen_sigma = erg.hoeher ? DesignStrength(item, item.mateEC2) : erg.fd;
+    erg.kissen = erg.vorh_sigma > erg.fd_wirk;
+}
+
+/// The pad of that length: at least as high as it overhangs the bearing.
+Pad PadOfLength(const SPres& item, const SPresErg& erg, double length) {
+    const double overhang = std::max(0.0, (length - item.ll) / Sides(item));
+    Pad pad{.length = length};
+    pad.height = Choose(item.kissen_h_inp, overhang, StepsToCover(overhang, PadCourse) * PadCourse);
+    pad.weight =
+        (ConcreteWeight * PadWidth(item) + 2.0 * item.putz) * length * pad.height * item.gamma_g;
+    pad.load = erg.unter_a + pad.weight + Sides(item) * overhang * erg.pl_d;
+    pad.stress = Stress(pad.load, length * PadWidth(item));
+    return pad;
+}
+
+/// The length that the pad's load needs, now that its own weight is known.
+double LengthForLoad(const SPres& item, const SPresErg& erg, const Pad& pad) {
+    return pad.load / (erg.fd_wirk * 1000.0 * PadWidth(item));
+}
+
+/// Lengthens a pad until the masonry carries it. When no length will do, the pad stays as it is.
+Pad Lengthen(const SPres& item, SPresErg& erg, const Pad& first) {
+    Pad pad = first;
+    for (int step = 1; step <= MaxPadSteps; ++step) {
+        const double required = LengthForLoad(item, erg, pad);
+        pad = PadOfLength(item, erg, first.length + step * PadLengthStep);
+        if (IsFulfilled(pad.stress, erg.zul_sigma)) {
+            erg.kissen_l_erf = required;
+            return pad;
+        }
+    }
+    erg.kissen_fehler = true;
+    return first;
+}
+
+void SizePad(const SPres& item, SPresErg& erg, SWorkingValues& values) {
+    const std::optional<double> required = RequiredLength(item, erg, erg.fd_wirk);
+    erg.kissen_fehler = !required;
+    erg.kissen_l_erf = required.value_or(item.ll);
+    const double wholeCentimetres = StepsToCover(erg.kissen_l_erf, 0.01) / 100.0;
+    Pad pad = PadOfLength(item, erg, Choose(item.kissen_l_inp, erg.kissen_l_erf, wholeCentimetres));
+
+    double lengthForBeta = pad.length;
+    if (required && !erg.hoeher && !IsFulfilled(pad.stress, erg.zul_sigma)) {
+        if (item.kissen_h_inp == 0.0) {
+            pad = Lengthen(item, erg, pad);
+            lengthForBeta = pad.length;
+        } else {
+            // A pad of entered height is verified as it is. Only its enhancement factor goes by
+            // the next length, which errs on the safe side.
+            erg.kissen_l_erf = LengthForLoad(item, erg, pad);
+            lengthForBeta += PadLengthStep;
+        }
+    }
+
+    erg.kissen_l_gew = pad.length;
+    erg.kissen_b_gew = PadWidth(item);
+    erg.kissen_h_gew = pad.height;
+    erg.kissen_sigma = pad.stress;
+    erg.kissen_nedc = pad.load;
+    values.kissen_g = pad.weight;
+    if (!erg.kissen_fehler) {
+        const double beta = Beta(item, PadEndDistance(item), lengthForBeta);
+        erg.kissen_nrdc = beta * erg.fd * PadWidth(item) * pad.length * 1000.0;
+    }
+}
+
+/// Sizes the block of stronger masonry that spreads the load until the wall's own masonry holds.
+void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values) {
+    const std::optional<double> required = RequiredLength(item, erg, erg.fd);
+    erg.hoeher_fehler = !required;
+    erg.unter_l_erf = required.value_or(item.ll);
+    const double wholeUnits =
+        FirstUnitLength + StepsToCover(erg.unter_l_erf - FirstUnitLength, UnitLength) * UnitLength;
+    erg.unter_l_gew = Choose(item.unter_l_inp, erg.unter_l_erf, wholeUnits);
+
+    const double loadedLength = erg.kissen ? erg.kissen_l_gew : item.bl;
+    erg.unter_h_erf = SpreadSlope * (erg.unter_l_gew - loadedLength) / Sides(item);
+    if (std::abs(erg.unter_h_erf) < LengthNoise) erg.unter_h_erf = 0.0;
+    const double courses = std::max(1.0, StepsToCover(erg.unter_h_erf, UnitCourse));
+    erg.unter_h_gew = Choose(item.unter_h_inp, erg.unter_h_erf, courses * UnitCourse);
+
+    values.hoeher_g =
+        WallWeight(item, (erg.unter_h_gew + item.tl) * erg.unter_l_gew - item.tl * item.ll);
+    values.hoeher_n = (wholeUnits - item.ll) * erg.pl_d + erg.unter_a + values.hoeher_g;
+    erg.hoeher_a = erg.nedcu = values.hoeher_n;
+    erg.hoeher_sigma = Stress(values.hoeher_n, erg.unter_l_gew * item.dw);
+    if (required) erg.nrdcu = erg.fd * erg.unter_l_gew * item.dw * 1000.0;
+}
+
+/// The reduction for buckling of a wall that is held at head and foot, DIN EN 1996-3/NA, 4.2.2.
+double SlendernessReduction(double height, double thickness) {
+    if (thickness <= 0.0) return 0.0;
+    const double rho = thickness <= 0.175 ? 0.75 : thickness <= 0.25 ? 0.9 : 1.0;
+    const double slenderness = rho * height / thickness;
+    return 0.85 - 0.0011 * slenderness * slenderness;
+}
+
+/// Checks the wall at half the storey height, if that lies below the bearing and its pad.
+void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
+    const double depth = item.hw / 2.0 - item.tl - erg.kissen_h_gew;
+    erg.halbe = IsLonger(depth, 0.0);
+    if (!erg.halbe) return;
+
+    const double length = std::max(0.0, PadEndDistance(item)) +
+                          std::max({erg.kissen_b_gew, item.ll, erg.kissen_l_gew}) +
+                          Sides(item) * depth / SpreadSlope;
+    values.hw_halbe = item.hw / 2.0;
+    values.h_halbe = depth;
+    values.l_halbe = length;
+
+    const double besidePad = (length - erg.kissen_b_gew) * erg.kissen_h_gew;
+    const double besideBearing = (length - item.ll) * std::max(0.0, item.tl);
+    values.halbe_g = WallWeight(item, length * depth + besidePad + besideBearing);
+    const double gap = item.IsOneSided() ? item.ll : item.bl;
+    values.halbe_p = (item.kld == 1 ? length : length - gap) * erg.pl_d;
+    values.halbe_a = values.halbe_g + values.halbe_p + erg.ned0 + values.kissen_g;
+
+    const double area = length * item.dw;
+    values.halbe_sigma = Stress(values.halbe_a, area);
+    values.phi = SlendernessReduction(item.hw, item.dw);
+    values.halbe_zul = erg.fd * values.phi;
+    erg.halbe_nedc = values.halbe_a;
+    erg.halbe_nrdc = area * values.halbe_zul * 1000.0;
+}
+
+}  // namespace
+
+double C1Berechnung::CalcBeta(double a, double l) {
+    const double distance = std::max(0.0, a);
+    return 3.0 * l < distance ? MaxBeta : Enhancement(distance, l);
+}
+
+int C1Berechnung::CalcPres(int i) {
+    ClearWorkingValues();
+    const SPres& item = eingabe.aPres.at(i);
+    SPresErg& erg = aPresErg.at(i) = {.sText1 = " ", .sText2 = " "};
+
+    NameLoadSource(item, erg);
+    CheckBearing(item, erg);
+    sigma_vorh = erg.vorh_sigma;
+    fk_pres = item.mateEC.fk;
+
+    ChooseRemedy(item, erg);
+    if (erg.kissen) SizePad(item, erg, *this);
+    if (erg.hoeher) SizeStrongerBlock(item, erg, *this);
+    if (erg.vorh_sigma > erg.fd) CheckHalfStorey(item, erg, *this);
+
+    // Items of a kind that is not written never end the job.
+    if (eingabe.modulename == "M8") {
+        RequireArea(eingabe, item, "pres",
+                    {erg.vorh_sigma, erg.kissen_sigma, erg.hoeher_sigma, halbe_sigma});
+    }
+    return 1;
+}
+
+}  // namespace tolmar

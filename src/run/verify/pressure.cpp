@@ -1,0 +1,37 @@
+#include "run/verify/pressure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "host/host/qor.h"
+#include "platform/text.h"
+
+namespace tolmar {
+
+double Stress(double force, double area) {
+    return force == 0.0 ? 0.0 : force / (1000.0 * std::abs(area));
+}
+
+double Enhancement(double a, double l) {
+    return l > 0.0 ? std::min(1.0 + 0.1 * a / l, MaxBeta) : 1.0;
+}
+
+double UsableStrength(const input::SPressure& item, double fk) {
+    return std::min({item.bl, item.ll, item.dw, fk}) < 0.0 ? 0.0 : fk;
+}
+
+void RequireArea(const C1Eingabe& eingabe, const input::SPressure& item, const char* tag,
+                 std::initializer_list<double> stresses) {
+    if (std::none_of(stresses.begin(), stresses.end(), [](double s) { return std::isinf(s); })) {
+        return;
+    }
+    for (const auto& [key, size] : {std::pair{"bl", item.bl}, {"ll", item.ll}, {"dw", item.dw}}) {
+        if (size != 0.0) continue;
+        eingabe.qor.Fehler(
+            platform::Format("Pressung in %s \"%s\" nicht berechenbar: %s muss größer als 0 sein",
+                             tag, item.name.c_str(), key));
+    }
+}
+
+}  // namespace tolmar

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cmath>
+
+#include "run/verify/results.h"
+
+/// The simply supported span of a member over an opening or between two cross walls.
+namespace tolmar {
+
+/// The support lines lie a third of the bearing length behind the faces of the opening. m.
+inline double SystemLength(double lw, double la) {
+    return lw + 2.0 * la / 3.0;
+}
+
+/// Shear is checked half the effective depth h from the face: this far from the support line. m.
+inline double CheckSectionDistance(double la, double h) {
+    return la / 3.0 + h / 2.0;
+}
+
+/// The force of larger magnitude, with its sign: uplift governs like any other load.
+inline double Governing(const result::Pair& forces) {
+    return std::abs(forces[1]) > std::abs(forces[0]) ? forces[1] : forces[0];
+}
+
+/// A span under a uniform line load, kN/m.
+struct UniformSpan {
+    double Moment() const { return load * length * length / 8.0; }
+    double Support() const { return load * length / 2.0; }
+    double ShearAt(double x) const { return Support() - x * load; }
+
+    double length = 0.0;
+    double load = 0.0;
+};
+
+}  // namespace tolmar

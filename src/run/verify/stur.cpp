@@ -1,0 +1,67 @@
+#include "run/verify/berechnung.h"
+#include "run/verify/member.h"
+#include "run/verify/span.h"
+
+namespace tolmar {
+namespace {
+
+result::SSpanForces UniformLoadForces(const input::SLintel& item) {
+    const double length = SystemLength(item.lw, item.la);
+    const UniformSpan design{length, item.DesignValue(item.ggk, item.gqk)};
+    result::SSpanForces forces{.syslen = length, .max_m = design.Moment(), .xm = length / 2.0};
+    forces.auflager_d.fill(design.Support());
+    forces.auflager_g.fill(UniformSpan{length, item.ggk}.Support());
+    forces.auflager_q.fill(UniformSpan{length, item.gqk}.Support());
+    forces.quer_d.fill(design.ShearAt(CheckSectionDistance(item.la, item.h)));
+    return forces;
+}
+
+}  // namespace
+
+bool C1Berechnung::CalcLintelForces(const input::SLintel& item, result::SSpanForces& forces) {
+    const std::optional<int> arch = eingabe.FindWoel(item);
+    if (item.mg == 0) {
+        forces = UniformLoadForces(item);
+    } else if (arch) {
+        // The member's sketches draw the arch's loads from its record.
+        forces = aWoelErg.at(*arch) = CalcArchModel(eingabe.aWoel.at(*arch), &item);
+    } else {
+        forces = CalcArchModel({}, &item);
+    }
+    syslen = forces.syslen;
+    moment = forces.max_m;
+    quer = Governing(forces.quer_d);
+    auflager = Governing(forces.auflager_d);
+    return item.mg == 0 || arch;
+}
+
+int C1Berechnung::CalcStur(int i) {
+    ClearWorkingValues();
+    input::SStur& item = eingabe.aStur.at(i);
+    eingabe.iNormCode = eingabe.GetNorm(item.mateEC);
+    SSturErg& erg = aSturErg.at(i);
+
+    erg.fehler.gewoelbeFehlt = !CalcLintelForces(item, erg);
+    if (item.mg == 0) erg.auflager_d = {};
+
+    SBemessungsfall fall = SectionOf(item);
+    fall.sigma = NormalStress(auflager, item.b, item.la);
+    fall.M = moment;
+    fall.V = quer;
+    erg.fehler.querschnitt = !CalcBemessung(fall, item.mateEC) || !HasSpan(item);
+    erg.erf_as = erf_as;
+    erg.erf_as2 = erf_as2;
+    static_cast<result::SConcreteShear&>(erg) = *this;
+
+    zul_tau_fuge = tau_fuge;
+    zul_tau_stein = tau_stein;
+    erg.zul_tau = zul_tau = zul_tau_m;
+    erg.vorh_tau = tau_vorh;
+    erg.ausnutz_fuge = ShearUtilisation(*this, tau_fuge);
+    erg.ausnutz_stein = tau_stein > MinUnitStrength ? ShearUtilisation(*this, tau_stein) : 0.0;
+
+    TakeMaterialNames(item, iStahlbeton);
+    return 1;
+}
+
+}  // namespace tolmar
