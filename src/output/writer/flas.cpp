@@ -1,0 +1,114 @@
+#include "output/writer/ausgabe.h"
+#include "output/writer/member.h"
+#include "output/writer/result_tree.h"
+#include "run/verify/utilisation.h"
+
+namespace tolmar {
+namespace {
+
+using namespace templates;
+
+/// Below this shear slenderness the units fail, above it the joints.
+constexpr double LimitSlenderness = 0.6;
+
+void StoreResults(KXElement gruppe, const result::SFlasErg& erg) {
+    MarkFailure(gruppe, erg.fehler);
+    AddSystem(gruppe, erg);
+    AddValues(gruppe, "bemessung",
+              {{"erf_as", erg.erf_as},
+               {"zul_q", erg.zul_q},
+               {"ausnutz_a", erg.ausnutz_a},
+               {"ausnutz_b", erg.ausnutz_b}});
+}
+
+void PrintPointLoad(Page& page, const result::SWoelErg& arch) {
+    page.Print(flas::FromPointLoad, arch.peg, arch.peq);
+    page.Print(flas::LoadExtent, arch.xe_von, arch.xe_bis);
+}
+
+void PrintForces(Page& page, const result::SFlasErg& erg, bool withMomentPosition) {
+    page.Print(forces::Moment, erg.max_m);
+    if (withMomentPosition) page.Print(forces::MomentPosition, erg.xm);
+    PrintSupportForces(page, erg);
+    PrintShearForces(page, erg);
+    page.Break();
+}
+
+void PrintBending(Page& page, const input::SFlas& item, double fk, double erf_as) {
+    page.Print(flas::Materials, item.mat, item.stahl);
+    page.Print(flas::Strengths, fk, item.zul_bts);
+    if (item.kde == 1) {
+        page.Break();
+        page.Print(flas::StrainLimit);
+    }
+    page.Print(flas::Steel, erf_as);
+    page.Gap();
+}
+
+/// How a resistance compares with its load.
+Text Relation(bool suffices) {
+    return suffices ? ">" : "<";
+}
+
+/// Prints the shear check and tells whether it is fulfilled.
+bool PrintShear(Page& page, const result::SFlasErg& erg, const SWorkingValues& values) {
+    const bool unitsFail = erg.lambda < LimitSlenderness;
+    page.Print(flas::Slenderness, erg.lambda, unitsFail ? "<" : ">", unitsFail ? "Stei" : "Fuge");
+    page.Print(flas::AllowedStress, erg.zul_tau);
+
+    const bool withinAllowed = IsFulfilled(erg.ausnutz_a) && IsFulfilled(erg.ausnutz_b);
+    if (erg.lambda > LimitSlenderness) {
+        // The line has no sign for equality, which therefore fails.
+        const bool suffices = withinAllowed && values.auflager < erg.zul_q;
+        page.Print(flas::AllowedForce, erg.zul_q, Relation(suffices));
+        return suffices;
+    }
+
+    // The limit force assumes the largest depth that counts; a shallower lintel carries less.
+    const bool withinLimit = IsFulfilled(values.auflager, values.grenz_q);
+    page.Print(flas::LimitForce, values.grenz_q, Relation(withinLimit));
+    page.Print(flas::AllowedDepth, values.max_h);
+    if (withinLimit && !withinAllowed) page.Print(flas::AllowedForce, erg.zul_q, Relation(false));
+    return withinLimit && withinAllowed;
+}
+
+}  // namespace
+
+int C1Ausgabe::WriteFlas(int i) {
+    if (m_eingabe.modulename != "M4") return 0;
+    const input::SFlas& item = m_eingabe.aFlas.at(i);
+    const result::SFlasErg& erg = m_berechnung.aFlasErg.at(i);
+    const std::optional<ArchAction> arch = FindArchAction(m_berechnung, item);
+    const bool withPointLoad = arch && arch->result.einzel;
+
+    StoreResults(BeginItem("flas", i, item.lns, item.name), erg);
+
+    Page page(m_qor, m_rtfx, m_skizze, i);
+    page.Print(FlasHeading, item.name);
+    page.Print(SystemSubtitle);
+    page.HostPictures(item, Blank::Before);
+    if (item.mit == 1) page.Sketch("ws10", &C1Skizze::PlotFlasSystem, Blank::Before);
+    PrintLintelSpan(page, Span, item, erg.syslen);
+    PrintSection(page, BeamSection, item);
+    if (item.dd > 0.0) PrintInsulation(page, item.dd);
+    page.Break();
+
+    page.Print(LoadsTitle);
+    if (item.mit == 1) page.Sketch("ws11", &C1Skizze::PlotFlasLast, Blank::Before);
+    PrintLintelLoads(page, flas::Arch, item, arch);
+    if (withPointLoad) PrintPointLoad(page, arch->result);
+    page.Break();
+
+    page.Print(DesignTitle);
+    PrintForces(page, erg, withPointLoad && item.mg > 0);
+    page.Picture(item.skizzeresult_system, item.skizzeresult_system_dateiname);
+    page.BlankLine();
+    PrintBending(page, item, m_berechnung.fk_bem, erg.erf_as);
+    const bool shearFulfilled = PrintShear(page, erg, m_berechnung);
+    if (!shearFulfilled || erg.fehler.querschnitt) page.Print(SectionInsufficient);
+    page.Break();
+    page.Picture(item.skizzeresult_bemessung, item.skizzeresult_bemessung_dateiname);
+    return 1;
+}
+
+}  // namespace tolmar

@@ -1,0 +1,92 @@
+#include "output/writer/member.h"
+
+namespace tolmar {
+namespace {
+
+using namespace templates;
+
+constexpr double MaxLintelSpan = 3.0;  // m
+constexpr double CmPerM = 100.0;
+
+}  // namespace
+
+std::optional<ArchAction> FindArchAction(const C1Berechnung& berechnung,
+                                         const input::SLintel& lintel) {
+    const std::optional<int> index = berechnung.eingabe.FindWoel(lintel);
+    if (!index) return std::nullopt;
+    return ArchAction{berechnung.eingabe.aWoel.at(*index), berechnung.aWoelErg.at(*index)};
+}
+
+void PrintSpan(Page& page, const SpanLines& lines, double lw, double la, double syslen) {
+    page.Print(lines.clearWidth, lw);
+    page.Print(lines.bearingLength, la);
+    page.Print(lines.systemLength, syslen);
+}
+
+void PrintLintelSpan(Page& page, const SpanLines& lines, const input::SLintel& lintel,
+                     double syslen) {
+    PrintSpan(page, lines, lintel.lw, lintel.la, syslen);
+    if (syslen > MaxLintelSpan) page.Print(lines.tooLong);
+    page.Gap();
+}
+
+void PrintSection(Page& page, const SectionLines& lines, const input::SMember& member) {
+    page.Print(lines.width, member.b * CmPerM);
+    page.Print(lines.height, member.d * CmPerM);
+    page.Print(lines.effectiveDepth, member.h * CmPerM);
+}
+
+void PrintInsulation(Page& page, double dd) {
+    page.Print(Insulation, dd * CmPerM);
+}
+
+void PrintUniformLoad(Page& page, double permanent, double variable, const input::SItem& factors) {
+    page.Print(uniform::Load, permanent, variable);
+    page.Print(uniform::Factors, factors.gamma_g, factors.gamma_q);
+}
+
+void PrintLintelLoads(Page& page, const ArchLoadLines& lines, const input::SLintel& lintel,
+                      const std::optional<ArchAction>& arch) {
+    if (lintel.mg == 0) {
+        PrintUniformLoad(page, lintel.ggk, lintel.gqk, lintel);
+        return;
+    }
+    page.Print(lines.ownWeight, lintel.b * lintel.d * lintel.gw);
+    if (!arch) {
+        page.Print(ArchMissing, lintel.nrw);
+        return;
+    }
+    page.Print(lines.source, arch->item.name);
+    page.Print(lines.wall, arch->result.qm);
+    if (arch->item.md == 1) {
+        page.Print(lines.floor, arch->item.agk, arch->item.aqk);
+        page.Print(lines.floorHeight, arch->item.yd);
+    }
+}
+
+void PrintSupportForces(Page& page, const result::SSpanForces& span) {
+    page.Print(forces::LeftSupport, span.auflager_g[0], span.auflager_q[0]);
+    page.Print(forces::RightSupport, span.auflager_g[1], span.auflager_q[1]);
+}
+
+void PrintShearForces(Page& page, const result::SSpanForces& span) {
+    page.Print(forces::LeftShear, span.quer_d[0]);
+    page.Print(forces::RightShear, span.quer_d[1]);
+}
+
+void PrintMaterial(Page& page, const MaterialLine& line, const input::SMateEC& mate) {
+    if (mate.IsStahlbeton()) {
+        page.Print(line, mate.nameBeton, mate.fkBeton, mate.nameStahl);
+    } else {
+        page.Print(line, mate.nameGrp, mate.fk, mate.nameStahl);
+    }
+}
+
+void PrintConcreteShear(Page& page, double force, const result::SConcreteShear& shear) {
+    page.Print(concrete_shear::Head);
+    page.Print(concrete_shear::Units);
+    page.Print(concrete_shear::Row, force, shear.vrdct, shear.vrdmax, shear.vrdsy, shear.erf_asw,
+               shear.vers, shear.smaxl, shear.theta);
+}
+
+}  // namespace tolmar

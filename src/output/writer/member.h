@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "output/writer/page.h"
+#include "run/verify/berechnung.h"
+
+/// What the sections of arch actions, lintels, flat lintels, ring beams and reinforced masonry
+/// print alike.
+namespace tolmar {
+
+/// An arch action as the verification of the member below it left it.
+struct ArchAction {
+    const input::SWoel& item;
+    const result::SWoelErg& result;
+};
+
+/// None under a uniform load, and none when the member names an item that does not exist.
+std::optional<ArchAction> FindArchAction(const C1Berechnung& berechnung,
+                                         const input::SLintel& lintel);
+
+void PrintSpan(Page& page, const templates::SpanLines& lines, double lw, double la, double syslen);
+
+/// The span with the warning on a lintel that is too long, and the gap below.
+void PrintLintelSpan(Page& page, const templates::SpanLines& lines, const input::SLintel& lintel,
+                     double syslen);
+
+/// Width, height and effective depth in cm.
+void PrintSection(Page& page, const templates::SectionLines& lines, const input::SMember& member);
+void PrintInsulation(Page& page, double dd);
+
+void PrintUniformLoad(Page& page, double permanent, double variable, const input::SItem& factors);
+
+/// The uniform load, or the own weight with wall and floor from the arch action. The point load is
+/// left to the caller, as each kind shows it in its own way.
+void PrintLintelLoads(Page& page, const templates::ArchLoadLines& lines,
+                      const input::SLintel& lintel, const std::optional<ArchAction>& arch);
+
+void PrintSupportForces(Page& page, const result::SSpanForces& span);
+void PrintShearForces(Page& page, const result::SSpanForces& span);
+
+/// The concrete or the masonry, whichever was designed, with its strength and the steel.
+void PrintMaterial(Page& page, const templates::MaterialLine& line, const input::SMateEC& mate);
+
+/// The table of the shear design for that force, kN.
+void PrintConcreteShear(Page& page, double force, const result::SConcreteShear& shear);
+
+}  // namespace tolmar

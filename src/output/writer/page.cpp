@@ -1,0 +1,51 @@
+#include "output/writer/page.h"
+
+#include "suite/qorrtfx.h"
+
+namespace tolmar {
+namespace {
+
+// The boxes that pictures and sketches are fitted into, cm.
+constexpr double PictureWidth = 16.0;
+constexpr double PictureHeight = 10.0;
+constexpr double SketchWidth = 5.0;
+constexpr double SketchHeight = 6.0;
+constexpr double SketchMaxWidth = 11.0;
+
+}  // namespace
+
+std::string Page::TextOf(const templates::Plain& line) {
+    return m_rtfx.GetZeileText(Load(line.block, line.id));
+}
+
+void Page::HostPictures(const input::SItem& item, Blank blank) {
+    const std::string stem = m_qor.GetFiledpf() + "_" + item.name;
+    Picture(item.skizze2d, stem + "2d.emf", blank);
+    Picture(item.skizze3d, stem + "3d.bmp", blank);
+}
+
+void Page::Picture(int onOff, const std::string& fileName, Blank blank) {
+    if (onOff != 1) return;
+    if (blank == Blank::Before) BlankLine();
+    QORRTFX_InsertPicture(fileName.c_str(), 0, PictureWidth, PictureHeight);
+    if (blank == Blank::After) BlankLine();
+}
+
+void Page::Sketch(const std::string& stem, Plot plot, Blank blank) {
+    if (blank == Blank::Before) BlankLine();
+    m_skizze.Open(stem);
+    (m_skizze.*plot)(m_item);
+    m_skizze.Close();
+    QORRTFX_InsertSketch((stem + ".emf").c_str(), 0, SketchWidth, SketchHeight, SketchMaxWidth);
+    if (blank == Blank::After) BlankLine();
+}
+
+int Page::Load(templates::Block block, int id) {
+    if (block != m_loaded) {
+        m_rtfx.ReadBlock(block.first, block.count);
+        m_loaded = block;
+    }
+    return id - block.first + 1;
+}
+
+}  // namespace tolmar

@@ -1,0 +1,251 @@
+#include "output/writer/ausgabe.h"
+#include "output/writer/page.h"
+#include "output/writer/pres_checks.h"
+#include "output/writer/result_tree.h"
+#include "run/verify/berechnung.h"
+#include "run/verify/pressure.h"
+
+namespace tolmar {
+namespace {
+
+using namespace templates;
+using input::SPres;
+using result::SPresErg;
+
+/// A load depth (m) or a line load (kN/m) up to this is not listed.
+constexpr double Negligible = 0.001;
+
+KXElement InputItem(KXElement input, int i) {
+    KXElement gruppe = KXDOM_FindFirstChild(KXDOM_FindFirstChild(input, "pres"), "gruppe");
+    for (int k = 0; k < i; ++k) gruppe = KXDOM_FindNextChild(gruppe, "gruppe");
+    return gruppe;
+}
+
+void WriteSizesBack(KXElement inputItem, const SPresErg& erg, double padWeight) {
+    if (erg.unter_h_erf > 0.0) {
+        SetValues(inputItem, {{"unter_h_erf", erg.unter_h_erf},
+                              {"unter_l_erf", erg.unter_l_erf},
+                              {"unter_h_gew", erg.unter_h_gew},
+                              {"unter_l_gew", erg.unter_l_gew}});
+    }
+    if (padWeight > 0.0) {
+        SetValues(inputItem, {{"kissen_l_erf", erg.kissen_l_erf},
+                              {"kissen_l_gew", erg.kissen_l_gew},
+                              {"kissen_b_gew", erg.kissen_b_gew},
+                              {"kissen_h_gew", erg.kissen_h_gew}});
+    }
+}
+
+void StoreResults(KXElement gruppe, const SPres& item, const SPresErg& erg,
+                  const SWorkingValues& values, const PresChecks& checks) {
+    AddValues(gruppe, "unter",
+              {{"a", erg.unter_a},
+               {"verteilbreite", item.IsOneSided() ? item.ll : item.bl},
+               {"vorh_sigma", erg.vorh_sigma},
+               {"zul_sigma", erg.zul_sigma},
+               {"nedc", erg.unter_nedc},
+               {"nrdc", erg.unter_nrdc},
+               {"ausnutz", checks.bearing.utilisation}});
+    if (erg.kissen) {
+        AddValues(gruppe, "kissen",
+                  {{"l_erf", erg.kissen_l_erf},
+                   {"l_gew", erg.kissen_l_gew},
+                   {"b_gew", erg.kissen_b_gew},
+                   {"h_gew", erg.kissen_h_gew},
+                   {"vorh_sigma", erg.kissen_sigma},
+                   {"zul_sigma", erg.zul_sigma},
+                   {"nedc", erg.kissen_nedc},
+                   {"nrdc", erg.kissen_nrdc},
+                   {"ausnutz", checks.pad.utilisation}});
+    }
+    if (checks.strongerInResults) {
+        AddValues(gruppe, "hoeher",
+                  {{"a", erg.hoeher_a},
+                   {"erf_breite", erg.unter_l_erf},
+                   {"erfhoehe", erg.unter_h_erf},
+                   {"verteilbreite", erg.unter_l_gew},
+                   {"verteilhoehe", erg.unter_h_gew},
+                   {"vorh_sigma", erg.hoeher_sigma},
+                   {"zul_sigma", erg.zul_sigma},
+                   {"nedcu", erg.nedcu},
+                   {"nrdcu", erg.nrdcu},
+                   {"ausnutz", checks.stronger.utilisation}});
+    }
+    if (erg.halbe) {
+        AddValues(gruppe, "halbe",
+                  {{"a", values.halbe_a},
+                   {"verteilbreite", values.l_halbe},
+                   {"vorh_sigma", values.halbe_sigma},
+                   {"zul_sigma", values.halbe_zul},
+                   {"nedc", erg.halbe_nedc},
+                   {"nrdc", erg.halbe_nrdc},
+                   {"ausnutz", checks.halfStorey.utilisation}});
+    }
+}
+
+void PrintGeometry(Page& page, const SPres& item) {
+    page.Print(pres::Title);
+    page.HostPictures(item);
+    if (item.ausg_gfx == 1) page.Sketch("ws40", &C1Skizze::PlotPres);
+    page.Print(pres::WallHeight, item.hw);
+    page.Print(pres::WallThickness, item.dw);
+    page.Print(pres::LoadWidth, item.bl);
+    page.Print(pres::LoadLength, item.ll);
+    if (item.tl > Negligible) page.Print(pres::LoadDepth, item.tl);
+    page.Print(pres::EdgeDistance, item.a1);
+    page.Break();
+}
+
+void PrintStrength(Page& page, double fk, double fd) {
+    page.Print(pres::CharacteristicStrength, fk);
+    page.Print(pres::LongTermFactor, LongTermFactor);
+    page.Print(pres::SafetyFactor, GammaMasonry);
+    page.Print(pres::DesignStrength, fd);
+}
+
+void PrintMaterial(Page& page, const SPres& item, const SPresErg& erg) {
+    page.Print(pres::MaterialTitle);
+    page.Print(pres::StrengthClass, erg.sKlasse);
+    page.Print(pres::Units, erg.sStein);
+    page.Print(pres::Mortar, erg.sMoertel);
+    PrintStrength(page, item.mateEC.fk, erg.fd);
+    page.Gap();
+    page.Print(pres::UnitWeight, item.gamma_w);
+    page.Print(pres::Plaster, item.putz);
+    page.Break();
+}
+
+void PrintLoads(Page& page, const SPres& item, const SPresErg& erg) {
+    page.Print(pres::Loading);
+    const Text support = item.aufnr == 0 ? "A" : "B";
+    if (erg.pos_woel > 0) {
+        page.Print(pres::FromWoel, item.posname, support);
+    } else if (erg.pos_flas > 0) {
+        page.Print(pres::FromFlas, item.posname, support);
+    } else if (erg.pos_stur > 0) {
+        page.Print(pres::FromStur, item.posname, support);
+    }
+    page.Print(pres::PointLoad, item.paufg, item.paufq);
+    if (item.plg + item.plq > Negligible) {
+        const std::string label = item.kld == 1 ? page.TextOf(pres::Continuous) : " ";
+        page.Print(pres::LineLoad, label, item.plg, item.plq);
+    }
+    page.Print(pres::Factors, item.gamma_g, item.gamma_q);
+    page.Break();
+}
+
+/// The resistance and how the load compares with it.
+void PrintVerdict(Page& page, const PresCheck& check) {
+    page.Print(pres::Resistance, check.resistance);
+    if (check.Fulfilled()) {
+        page.Print(pres::Verdict, check.load < check.resistance ? "<" : "=", "");
+    } else {
+        page.Print(pres::Verdict, ">", "nicht");
+    }
+    page.Break();
+}
+
+void PrintBearing(Page& page, double beta, const PresCheck& check) {
+    page.Print(pres::CheckTitle);
+    page.BlankLine();
+    page.Print(pres::DesignLoad, check.load);
+    page.Print(pres::Beta, beta);
+    PrintVerdict(page, check);
+}
+
+void PrintPad(Page& page, const SPres& item, const SPresErg& erg, const PresCheck& check) {
+    page.Print(pad::Required, item.kissen_name);
+    page.Print(pad::RequiredLength, erg.kissen_l_erf);
+    page.Print(pad::Length, erg.kissen_l_gew);
+    page.Print(pad::Width, erg.kissen_b_gew);
+    page.Print(pad::Height, erg.kissen_h_gew);
+    page.Break();
+    page.BlankLine();
+
+    page.Print(pad::CheckTitle);
+    page.Print(pad::Stress, erg.kissen_sigma);
+    page.Print(pres::DesignLoad, check.load);
+    PrintVerdict(page, check);
+}
+
+void PrintStrongerMasonry(Page& page, const SPresErg& erg, double weight, const PresCheck& check) {
+    page.Print(stronger::Title);
+    page.Print(stronger::StrengthClass, erg.sKlasseU);
+    page.Print(stronger::Units, erg.sSteinU);
+    page.Print(stronger::Mortar, erg.sMoertelU);
+    PrintStrength(page, erg.fk_unten, erg.fd_wirk);
+    page.Break();
+    page.BlankLine();
+    page.BlankLine();
+
+    page.Print(stronger::RegionTitle);
+    page.Print(stronger::RequiredWidth, erg.unter_l_erf);
+    page.Print(stronger::Width, erg.unter_l_gew);
+    page.Print(stronger::RequiredHeight, erg.unter_h_erf);
+    page.Print(stronger::Height, erg.unter_h_gew);
+    page.Print(stronger::Weight, weight);
+    page.Break();
+    page.BlankLine();
+
+    page.Print(stronger::CheckTitle);
+    page.Print(stronger::Stress, erg.hoeher_sigma);
+    page.Break();
+    page.Print(pres::DesignLoad, check.load);
+    PrintVerdict(page, check);
+}
+
+void PrintHalfStorey(Page& page, const SPres& item, const SPresErg& erg,
+                     const SWorkingValues& values, const PresCheck& check) {
+    page.Print(half_storey::Title);
+    page.Print(half_storey::Assumption);
+    page.Print(half_storey::SpreadWidth, values.l_halbe);
+    page.Print(half_storey::Depth, values.hw_halbe);
+    page.Print(half_storey::WallWeight, values.halbe_g);
+    if (item.plg + item.plq > 0.0) page.Print(half_storey::LineLoad, values.halbe_p);
+    page.Print(half_storey::PointLoad, erg.ned0);
+    if (values.kissen_g > 0.0) page.Print(half_storey::PadWeight, values.kissen_g);
+    page.Print(half_storey::TotalLoad, values.halbe_a);
+    page.Print(half_storey::Stress, values.halbe_sigma);
+    page.Print(half_storey::Reduction, values.phi);
+    page.Print(half_storey::AllowedStress, values.halbe_zul);
+    PrintVerdict(page, check);
+    page.Print(check.Fulfilled() ? half_storey::Passed : half_storey::Failed);
+}
+
+}  // namespace
+
+int C1Ausgabe::WritePres(int i) {
+    if (m_eingabe.modulename != "M8") return 0;
+    const SPres& item = m_eingabe.aPres.at(i);
+    const SPresErg& erg = m_berechnung.aPresErg.at(i);
+    const SWorkingValues& values = m_berechnung;
+    const PresChecks checks = CollectChecks(erg, values);
+
+    WriteSizesBack(InputItem(m_eingabe.hInput, i), erg, values.kissen_g);
+    StoreResults(BeginItem("pres", i, item.lnp, item.name), item, erg, values, checks);
+
+    Page page(m_qor, m_rtfx, m_skizze, i);
+    page.Print(PresHeading, item.name);
+    page.Print(item.IsOneSided() ? pres::OneSided : pres::TwoSided);
+    PrintGeometry(page, item);
+    PrintMaterial(page, item, erg);
+    PrintLoads(page, item, erg);
+
+    PrintBearing(page, erg.beta, checks.bearing);
+    if (!checks.bearing.Fulfilled()) page.BlankLine();
+    if (erg.kissen) PrintPad(page, item, erg, checks.pad);
+    if (checks.strongerInReport) PrintStrongerMasonry(page, erg, values.hoeher_g, checks.stronger);
+
+    // A check that was needed and could not run gets neither values nor a verdict.
+    if (erg.halbe) {
+        PrintHalfStorey(page, item, erg, values, checks.halfStorey);
+    } else if (IsFulfilled(erg.vorh_sigma, erg.fd)) {
+        page.BlankLine();
+        page.Print(half_storey::NotNeeded);
+    }
+    page.Break();
+    page.Picture(item.skizzeresult_pres, item.skizzeresult_pres_dateiname);
+    return 1;
+}
+
+}  // namespace tolmar

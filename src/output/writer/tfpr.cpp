@@ -1,0 +1,115 @@
+#include <cmath>
+
+#include "output/writer/ausgabe.h"
+#include "output/writer/page.h"
+#include "output/writer/result_tree.h"
+#include "run/verify/berechnung.h"
+#include "run/verify/utilisation.h"
+
+namespace tolmar {
+namespace {
+
+using namespace templates;
+
+constexpr int RecipeMasonry = 2;  // iVariante
+
+void StoreResults(KXElement gruppe, const result::STfprErg& erg) {
+    SetValues(gruppe, {{"flaeche", erg.flaeche},
+                       {"sigma_d", erg.sigma_d},
+                       {"sigma_r", erg.sigma_r},
+                       {"nedc", erg.nedc},
+                       {"nrdc", erg.nrdc},
+                       {"ausnutzung", Utilisation(erg.sigma_d, erg.sigma_r)}});
+}
+
+const Plain& Subject(const input::STfpr& item) {
+    const bool recipe = item.iVariante == RecipeMasonry;
+    if (item.berart == 0) return recipe ? tfpr::RecipeVerification : tfpr::TestedVerification;
+    return recipe ? tfpr::RecipeDesign : tfpr::TestedDesign;
+}
+
+void PrintGeometry(Page& page, const input::STfpr& item) {
+    page.Print(tfpr::Title);
+    page.Print(tfpr::Geometry);
+    page.HostPictures(item);
+    page.Sketch("ws50", &C1Skizze::PlotTfpr, Blank::After);
+    page.Print(tfpr::WallThickness, item.dw);
+    page.Print(tfpr::LoadLength, item.ll);
+    page.Print(tfpr::LoadWidth, item.bl);
+    page.Print(tfpr::EdgeDistance, item.al);
+    page.Print(tfpr::Eccentricity, item.el);
+    page.Break();
+}
+
+/// The strength may be raised only for a small area that is loaded near the wall's axis.
+void PrintConditions(Page& page, const input::STfpr& item, double area) {
+    const bool smallArea = IsFulfilled(area, 2.0 * item.dw * item.dw);
+    const bool nearAxis = IsFulfilled(std::abs(item.el), item.dw / 6.0);
+    page.Print(tfpr::ConditionsTitle);
+    page.Print(tfpr::Area, area);
+    page.Print(smallArea ? tfpr::AreaFulfilled : tfpr::AreaTooLarge);
+    page.Print(nearAxis ? tfpr::EccentricityFulfilled : tfpr::EccentricityTooLarge);
+    page.Break();
+}
+
+void PrintLoads(Page& page, const input::STfpr& item) {
+    page.Print(tfpr::Loading);
+    page.Print(tfpr::Permanent, item.paufg, item.gamma_g);
+    page.Print(tfpr::Variable, item.paufq, item.gamma_q);
+    page.Break();
+    page.Print(item.lri == 0 ? tfpr::LoadInPlane : tfpr::LoadAcrossPlane);
+}
+
+void PrintMaterial(Page& page, const result::STfprErg& erg) {
+    page.Print(tfpr::MaterialTitle);
+    page.Print(tfpr::StrengthClass, erg.sKlasse);
+    page.Print(tfpr::Units, erg.sStein);
+    page.Print(tfpr::Mortar, erg.sMoertel);
+    page.Print(tfpr::Strength, erg.fk);
+}
+
+void PrintCheck(Page& page, const input::STfpr& item, const result::STfprErg& erg) {
+    page.Print(tfpr::CheckTitle);
+    page.Print(tfpr::Stress, erg.ned, erg.flaeche, erg.sigma_d);
+    page.Print(tfpr::DesignStrength, erg.sigma_r);
+    // The line states a fixed factor, which the verification takes for this one code only.
+    if (item.lri == 1) {
+        page.Print(tfpr::BetaAcrossPlane);
+    } else {
+        page.Print(tfpr::BetaFromEdgeDistance, erg.beta);
+    }
+    page.Print(tfpr::LongTermFactor, erg.eta);
+    page.Print(tfpr::WithStrength, erg.fk);
+    page.Print(tfpr::WithSafetyFactor, erg.gamma_m);
+    page.BlankLine();
+    page.Print(tfpr::DesignLoad, erg.nedc);
+    page.Print(tfpr::Resistance, erg.nrdc);
+    page.Break();
+    page.Print(erg.ok ? tfpr::Passed : tfpr::Failed);
+    page.Break();
+}
+
+}  // namespace
+
+int C1Ausgabe::WriteTfpr(int i) {
+    if (m_eingabe.modulename != "M9") return 0;
+    const input::STfpr& item = m_eingabe.aTfpr.at(i);
+    const result::STfprErg& erg = m_berechnung.aTfprErg.at(i);
+
+    const KXElement gruppe = BeginItem("tfpr", i, item.ltp, item.name);
+
+    Page page(m_qor, m_rtfx, m_skizze, i);
+    page.Print(tfpr::Heading, item.name);
+    page.Print(Subject(item));
+    PrintGeometry(page, item);
+    PrintConditions(page, item, erg.flaeche);
+    PrintLoads(page, item);
+    PrintMaterial(page, erg);
+    PrintCheck(page, item, erg);
+    page.Picture(item.skizzeresult_pres, item.skizzeresult_pres_dateiname);
+
+    StoreResults(gruppe, erg);
+    return 1;
+}
+
+}  // namespace tolmar

@@ -1,0 +1,158 @@
+#include "items.h"
+#include "platform/text.h"
+
+namespace tolmar {
+namespace {
+
+using namespace items;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+constexpr std::string_view Stronger = "<mateEC2 fk='9' nameGrp='KS'/>";
+constexpr std::string_view SlightlyStronger = "<mateEC2 fk='4'/>";
+
+/// Each check in turn, "+" for fulfilled and "-" for not, as the report has them.
+std::string VerdictsInReport(const Written& job) {
+    std::string verdicts;
+    for (const std::string& line : job.lines) {
+        if (!line.starts_with("NEdc ") || !line.ends_with("erfüllt !")) continue;
+        const bool failed = line.find("nicht") != std::string::npos;
+        EXPECT_EQ(line.starts_with("NEdc >"), failed) << line;
+        verdicts += failed ? '-' : '+';
+    }
+    return verdicts;
+}
+
+/// The same from the utilisations in the results, with a blank for a check that is not there.
+std::string VerdictsInResults(const Written& job) {
+    std::string verdicts;
+    for (const std::string check : {"unter", "kissen", "hoeher", "halbe"}) {
+        const std::string path = "result/pres/gruppe/" + check;
+        verdicts += job.Element(path) == 0 ? ' ' : job.Number(path, "ausnutz") <= 1.0 ? '+' : '-';
+    }
+    return verdicts;
+}
+
+TEST(WritePres, ReportAndResultsAgreeOnEveryCheck) {
+    const struct {
+        const char* what;
+        std::string item;
+        const char* inResults;
+        const char* inReport;
+    } cases[] = {
+        {"the bearing suffices", Pres(), "+   ", "+"},
+        {"only thanks to beta", Pres("paufg='100'"), "+  +", "++"},
+        {"a pad", Pres("paufg='150'"), "-+ +", "-++"},
+        {"stronger masonry", Pres("paufg='150'", Stronger), "- ++", "-++"},
+        {"a pad on stronger masonry", Pres("paufg='260'", Stronger), "--++", "--++"},
+        {"a block that the pad makes needless", Pres("paufg='150'", SlightlyStronger), "-+++",
+         "-++"},
+        {"the line load alone is too much for any pad", Pres("paufg='150' plg='500'"), "-- -",
+         "---"},
+        {"and for any block", Pres("paufg='150' plg='500'", Stronger), "- --", "---"},
+        {"a block that fails by its own weight", Pres("paufg='150' unter_l_inp='0.368'", Stronger),
+         "- -+", "--+"},
+        {"so slender that phi is negative", Pres("paufg='100' hw='9'"), "+  -", "+-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Written job("M8", c.item);
+        EXPECT_EQ(VerdictsInResults(job), c.inResults);
+        EXPECT_EQ(VerdictsInReport(job), c.inReport);
+        EXPECT_EQ(job.Count("=> Nachweis erbracht."), c.inResults[3] == '+' ? 1 : 0);
+        EXPECT_EQ(job.Count("=> Nachweis nicht erbracht."), c.inResults[3] == '-' ? 1 : 0);
+        EXPECT_EQ(job.Count("entfällt"), c.inResults[3] == ' ' ? 1 : 0);
+    }
+}
+
+TEST(WritePres, HalfStoreyCheckThatCannotRunGetsNoVerdict) {
+    const Written job("M8", Pres("paufg='100' tl='1.5'"));
+    EXPECT_EQ(VerdictsInResults(job), "+   ");
+    EXPECT_EQ(job.Count("Geschosshöhe") + job.Count("erbracht"), 0);
+}
+
+// The wall carries 1.7 * 240 = 408 kN/m, so 150 kN need 0.368 m: 0.37 m of pad, which overhangs by
+// 0.085 m and so is two courses high, or 0.49 m of masonry, 1.73 * (0.49 - 0.24) / 2 = 0.216 m
+// high.
+TEST(WritePres, SizesGoBackIntoTheirOwnItem) {
+    std::string items = Pres() + Pres("paufg='150'") + Pres("paufg='150'", Stronger);
+    items = platform::ReplaceAll(items, "</pres><pres>", "");
+    const Written job("M8", items);
+
+    const KXElement plain = job.Element("input/pres/gruppe");
+    const KXElement pad = KXDOM_FindNextChild(plain, "gruppe");
+    const KXElement block = KXDOM_FindNextChild(pad, "gruppe");
+    for (const auto& [item, key] : {std::pair{plain, "kissen_l_gew"},
+                                    {plain, "unter_l_gew"},
+                                    {pad, "unter_l_gew"},
+                                    {block, "kissen_l_gew"}}) {
+        EXPECT_STREQ(KXDOM_GetString(item, key), "");
+    }
+    for (const auto& [item, key, size] : {std::tuple{pad, "kissen_l_erf", 0.368},
+                                          {pad, "kissen_l_gew", 0.37},
+                                          {pad, "kissen_b_gew", 0.24},
+                                          {pad, "kissen_h_gew", 0.125},
+                                          {block, "unter_l_erf", 0.368},
+                                          {block, "unter_l_gew", 0.49},
+                                          {block, "unter_h_erf", 0.216},
+                                          {block, "unter_h_gew", 0.25}}) {
+        EXPECT_NEAR(KXDOM_GetDouble(item, key), size, 0.0005) << key;
+    }
+    EXPECT_THAT(job.lines, IsSupersetOf({"zugehörige Bereichshöhe|[m]|0.216",
+                                         "gewählte Bereichshöhe|[m]|0.250"}));
+}
+
+TEST(WritePres, OtherModulesLeaveTheInputAlone) {
+    EXPECT_FALSE(Written("M9", Pres("paufg='150'")).Has("input/pres/gruppe", "kissen_l_gew"));
+}
+
+TEST(WritePres, LoadsNameTheirSourceAndSpread) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"kae='1' kgfs='0' posname='X'", "aus Gewölbewirkung X|Auflager A"},
+        {"kae='1' kgfs='1' posname='X' aufnr='1'", "aus Sturz          X|Auflager B"},
+        {"kae='1' kgfs='2' posname='X'", "aus Flachsturz     X|Auflager A"},
+        {"plg='4' plq='2' kld='1'", "Linienlast durchlaufend|Lgk|[kN/m]|4.00||Lqk|[kN/m]|2.00"},
+        {"plg='4' plq='2'", "Linienlast|Lgk|[kN/m]|4.00||Lqk|[kN/m]|2.00"},
+        {"lri='-1'", "bei einseitiger Lastverteilung"},
+        {"lri='1'", "bei beidseitiger Lastverteilung"}};
+    for (const auto& [changes, line] : cases) {
+        EXPECT_THAT(Written("M8", Pres(changes)).lines, Contains(line));
+    }
+}
+
+// t / 6 = 0.04 m and 2 t² = 0.1152 m².
+TEST(WriteTfpr, ConditionsGoByTheSizeOfAreaAndEccentricity) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"el='0.04'", "|e|<= t/6||Bedingung erfüllt"},
+        {"el='-0.04'", "|e|<= t/6||Bedingung erfüllt"},
+        {"el='0.041'", "|e|> t/6||Bedingung nicht erfüllt !!!"},
+        {"el='-0.041'", "|e|> t/6||Bedingung nicht erfüllt !!!"},
+        {"bl='0.24' ll='0.48'", "|A1|<=  2 * t²||Bedingung erfüllt"},
+        {"bl='0.24' ll='0.49'", "|A1|>  2 * t²||Bedingung nicht erfüllt !!!"}};
+    for (const auto& [changes, line] : cases) {
+        EXPECT_THAT(Written("M9", Tfpr(changes)).lines, Contains(line)) << changes;
+    }
+}
+
+TEST(WriteTfpr, VerdictFollowsTheUtilisation) {
+    const std::pair<std::string, double> cases[] = {
+        {Tfpr(), 0.5}, {Tfpr("paufg='51'"), 1.5}, {Tfpr("", "0"), 999.0}, {Tfpr("", "-3"), 999.0}};
+    for (const auto& [item, utilisation] : cases) {
+        SCOPED_TRACE(item);
+        const Written job("M9", item);
+        EXPECT_NEAR(job.Number("result/tfpr/gruppe", "ausnutzung"), utilisation, 1e-9);
+        EXPECT_EQ(job.Count("Nachweis ist erbracht"), utilisation <= 1.0 ? 1 : 0);
+        EXPECT_EQ(job.Count("Nachweis ist nicht erbracht"), utilisation <= 1.0 ? 0 : 1);
+    }
+}
+
+TEST(WriteTfpr, StatesTheEnhancementFactorThatWasUsed) {
+    for (const auto& [lri, fixed] : {std::pair{"lri='0'", 0}, {"lri='1'", 1}, {"lri='2'", 0}}) {
+        const Written job("M9", Tfpr(lri));
+        EXPECT_EQ(job.Count("=  1.30 ("), fixed) << lri;
+        EXPECT_EQ(job.Count("1 + 0.1 * a1 / l1"), 1 - fixed) << lri;
+    }
+}
+
+}  // namespace
+}  // namespace tolmar
