@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "kxdom/host.h"
+#include "support/files.h"
+#include "support/process.h"
+#include "support/rtf.h"
+
+namespace {
+
+struct Expected {
+    const char* kind;
+    int item;             ///< from 0
+    const char* element;  ///< below the item's "gruppe"; "" for that itself
+    const char* key;
+    double value;  ///< by hand, to be met within 0.3 %
+};
+
+struct Example {
+    std::string name;
+    int sketches = 0;
+    int warnings = 0;  ///< lines with "Achtung" or "!!!"
+    std::vector<Expected> results;
+    std::vector<std::string> lines;  ///< in the order of the report, with single blanks
+};
+
+void PrintTo(const Example& example, std::ostream* out) {
+    *out << example.name;
+}
+
+// Window: L = 1.67, the wall 3.785 kN/m² in a triangle 1.446 m high, the floor over 1.0925 m.
+// Md = 1.35 * 5.474 * L² / 12 + 27.975 * 1.0925 / 2 * (L / 2 - 1.0925 / 4).
+// Door: L = 2.67, the floor 5.6 * 2.208 / 2 on each support, the post 12 kN at 1.785 m.
+Example Gewoelbe() {
+    return {"m3-gewoelbe",
+            4,
+            0,
+            {{"woel", 0, "system", "agk", 10.206},
+             {"woel", 0, "system", "max_m", 10.304},
+             {"woel", 1, "system", "aqk", 10.160},
+             {"woel", 1, "system", "bqk", 14.205}},
+            {"Lasten über den Öffnungen", "Gewölbewirkung Küchenfenster (nach DIN EN 1996 (EC6))",
+             "Systemlänge l = 1.670 m", "aus Mauerwerk qM = 5.47 kN/m", "Schnittgrößen",
+             "maximales Moment max_Md = 10.30 kNm", "Gewölbewirkung Terrassentür",
+             "Einflussbreite l = 1.386 m", "keine Öffnungen liegen."}};
+}
+
+// q = 17.4 kN/m, lambda = L / (4 * 0.34), zul_q = 0.14 * 175 * 0.34 * (lambda + 0.4) /
+// (lambda - 0.4), with L = 1.0933 and 1.8433.
+// Double door: the wall 1.5933 * 4.360 / 4, the floor 9.5 * 0.8715 / 2, itself 1.988 * 1.5933 / 2.
+Example Flachsturz() {
+    return {"m4-flachsturz",
+            4,
+            1,
+            {{"flas", 0, "system", "max_m", 2.600},
+             {"flas", 0, "bemessung", "zul_q", 24.83},
+             {"flas", 0, "bemessung", "ausnutz_a", 0.3831},
+             {"flas", 1, "system", "agk", 7.460},
+             {"flas", 2, "bemessung", "ausnutz_b", 1.048}},
+            {"Flachsturz Zimmertür", "zul_Qd = 24.83 kN > vorh_Qd", "Flachsturz Doppeltür",
+             "aus Gewölbewirkung Wand Wohnzimmer", "Flachsturz Durchgang Flur",
+             "zul_Qd = 15.31 kN < vorh_Qd", "Achtung: Querschnitt reicht nicht aus !"}};
+}
+
+// Window: q = 32.55 kN/m over 1.92 m; mu = 0.138 gives omega = 0.149; the minimum stirrups
+// 0.16 * 2.21 / 500 * 2400 govern. Door: the variable loads of the door in m3-gewoelbe.
+// Cellar: V = 7.047 kN on 0.365 * 0.9 * 0.24 m² against (0.22 + 0.4 * 0.1162) / 1.5.
+Example Sturz() {
+    return {"m5-sturz",
+            4,
+            0,
+            {{"stur", 0, "system", "max_m", 15.0},
+             {"stur", 0, "bemessung", "erf_as", 1.87},
+             {"stur", 0, "bemessung", "quer", 25.39},
+             {"stur", 0, "bemessung", "erf_asw", 1.698},
+             {"stur", 1, "system", "bqk", 14.205},
+             {"stur", 2, "bemessung", "vorh_tau", 0.0894},
+             {"stur", 2, "bemessung", "ausnutz_fuge", 0.5031}},
+            {"Sturz Wohnzimmerfenster", "max. Moment max.Md = 15.00 kNm",
+             "Biegung erf.As1 = 1.87 cm² gewählt", "Schub VEd VRd,ct VRd,max VRd,sy asw",
+             "Sturz Terrassentür", "Einzellast Pegk = 18.00 kN Peqk = 12.00 kN",
+             "bei xm = ", "Sturz Kellerfenster", "wegen Fugenversagen"}};
+}
+
+// Eaves: q = 1.56 + 0.252 + 1.83 kN/m over 5.92 m; about the steel 15.955 - 42 * 0.11 kNm, so
+// mu = 0.0616, omega = 0.0637 and As = (45.05 + 42) / 43.48.
+// Garage: q = 0.75 + 0.105 kN/m over 3.67 m; V = 1.415 kN on 0.25 * 0.9 * 0.24 m².
+Example Ringbalken() {
+    return {"m6-ringbalken",
+            4,
+            0,
+            {{"riba", 0, "system", "max_m", 15.955},
+             {"riba", 0, "bemessung", "erf_as", 2.002},
+             {"riba", 1, "system", "max_m", 1.4395},
+             {"riba", 1, "bemessung", "vorh_tau", 0.0262}},
+            {"Ringbalken Traufwand", "Dicke der Dämmung dd = 6.5 cm",
+             "gesamt von links ges_ld = 3.64 kN/m", "Zugkraft (Ringanker) Zd = 42.0 kN",
+             "Biegung innen = außen erf.As = 2.00 cm²", "Ringbalken Garagenwand"}};
+}
+
+// Cellar wall: 23.4 kN on 0.9 * 0.365 m² against (0.22 + 0.4 * 27 / 365) / 1.5.
+// Parapet: 21.6 kN on 0.24 * 0.9 * 0.875 m² against the units' 0.45 * 0.39 / 1.5.
+Example BewehrtesMauerwerk() {
+    return {"m7-bewehrtes-mauerwerk",
+            2,
+            0,
+            {{"bema", 0, "biegung", "normalkraft", -27.0},
+             {"bema", 0, "biegung", "moment", 14.475},
+             {"bema", 0, "schub", "vorh_tau", 0.07123},
+             {"bema", 1, "schub", "ausnutz", 0.9768}},
+            {"Bewehrtes Mauerwerk Kellerwand", "Normalkraft Nd = -27.00 kN",
+             "Schubbemessung (Plattenschub)", "Bewehrtes Mauerwerk Brüstung Loggia",
+             "Querkraft VEd = 21.60 kN", "Schubbemessung (Scheibenschub)"}};
+}
+
+// Lintel: fd = 2.21 MN/m² on 0.24 * 0.24 m². Girder: 144.02 kN; the wall takes 530.4 kN/m, of which
+// the line load uses 26.4, so the pad needs 0.16 + (144.02 - 84.86) / 504 m.
+// Purlin: 101.7 kN need 101.7 / 353.6 m of the wall; two units are 0.49 m and weigh 0.49 kN.
+Example Auflagerpressung() {
+    return {"m8-auflagerpressung",
+            3,
+            0,
+            {{"pres", 0, "unter", "nrdc", 127.30},
+             {"pres", 1, "unter", "vorh_sigma", 4.501},
+             {"pres", 1, "kissen", "l_erf", 0.2774},
+             {"pres", 1, "kissen", "nrdc", 222.77},
+             {"pres", 2, "hoeher", "erf_breite", 0.2876},
+             {"pres", 2, "hoeher", "nedcu", 102.19},
+             {"pres", 2, "hoeher", "nrdcu", 173.26}},
+            {"Auflagerpressung Sturzauflager", "aus Sturz Terrassentür Auflager B",
+             "NEdc < NRdc Nachweis erfüllt !", "Nachweis in halber Geschosshöhe entfällt",
+             "NEdc > NRdc Nachweis nicht erfüllt !", "Betonschwelle erforderlich, gewählt C20/25",
+             "gewählte Schwellenlänge [m] 0.280", "=> Nachweis erbracht.",
+             "Untermauerung mit höherer Steinfestigkeitsklasse", "gewählte Bereichshöhe [m] 0.250",
+             "=> Nachweis erbracht."}};
+}
+
+// Post: 87.3 kN on 0.0256 m² against 1.3 * 0.85 * 6 / 1.5.
+// Plate: 24.15 kN on 0.01 m² against 1.3 * 0.85 * 2.6 / 1.5.
+Example Teilflaechenpressung() {
+    return {"m9-teilflaechenpressung",
+            2,
+            1,
+            {{"tfpr", 0, "", "sigma_d", 3.410},
+             {"tfpr", 0, "", "sigma_r", 4.420},
+             {"tfpr", 1, "", "ausnutzung", 1.261}},
+            {"Teilflächenpressung Stütze Mittelpfette", "Tragwiderstand NRdc [kN] 113.15",
+             "NEdc <= NRdc : Nachweis ist erbracht", "Belastung wirkt senkrecht zur Wandebene",
+             "NEdc > NRdc : Nachweis ist nicht erbracht !!!"}};
+}
+
+std::vector<Example> AllExamples() {
+    return {Gewoelbe(),         Flachsturz(),          Sturz(), Ringbalken(), BewehrtesMauerwerk(),
+            Auflagerpressung(), Teilflaechenpressung()};
+}
+
+double Result(const kxdom::Document& document, const Expected& where) {
+    const KXElement result = KXDOM_FindFirstChild(document.Root(), "result");
+    KXElement element = KXDOM_FindFirstChild(KXDOM_FindFirstChild(result, where.kind), "gruppe");
+    for (int i = 0; i < where.item; ++i) element = KXDOM_FindNextChild(element, "gruppe");
+    if (*where.element != '\0') element = KXDOM_FindFirstChild(element, where.element);
+    return KXDOM_GetDouble(element, where.key);
+}
+
+/// The text with one blank for each run of them. Line ends stay, so a wrapped line shows.
+std::string WithSingleBlanks(const std::string& text) {
+    std::string squeezed;
+    for (const char c : text) {
+        if (c != ' ' || !squeezed.ends_with(' ')) squeezed += c;
+    }
+    return squeezed;
+}
+
+class Examples : public testing::TestWithParam<Example> {
+protected:
+    void SetUp() override {
+        const std::string job = support::SourceFile("examples/" + GetParam().name + ".xml");
+        const support::Outcome outcome = support::RunTolmar({"--out", folder.Path(), job});
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+        ASSERT_EQ(outcome.err, "");
+    }
+
+    std::string Output(const char* ending) const { return folder / (GetParam().name + ending); }
+
+    support::TempFolder folder;
+};
+
+TEST_P(Examples, ResultsAgreeWithTheHandCalculation) {
+    const std::string xml = support::Read(Output(".result.xml"));
+    const kxdom::Document document(xml, Output(".result.xml"));
+    for (const Expected& expected : GetParam().results) {
+        EXPECT_NEAR(Result(document, expected), expected.value, 0.003 * std::abs(expected.value))
+            << "item " << expected.item << ", " << expected.element << " " << expected.key;
+    }
+    EXPECT_EQ(support::Count(xml, "fehler="), 0);
+}
+
+TEST_P(Examples, WordProcessorShowsTheLinesAndEachSketchOnce) {
+    const std::string rtf = support::Read(Output(".rtf"));
+    EXPECT_EQ(support::RtfFault(rtf), "");
+    EXPECT_THAT(support::RtfPictures(rtf), testing::SizeIs(GetParam().sketches));
+
+    const std::string text = WithSingleBlanks(support::Render(Output(".rtf")).text);
+    std::size_t position = 0;
+    for (const std::string& line : GetParam().lines) {
+        position = text.find(line, position);
+        ASSERT_NE(position, std::string::npos) << "no \"" << line << "\" in its place in\n" << text;
+        position += line.size();
+    }
+    EXPECT_EQ(support::Count(text, "Achtung") + support::Count(text, "!!!"), GetParam().warnings);
+    for (const char* marker : {"#Z", "#V", "@", "|", "\\", "%", "{", "}"}) {
+        EXPECT_EQ(support::Count(text, marker), 0) << marker;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Examples, testing::ValuesIn(AllExamples()),
+                         [](const auto& info) { return info.param.name.substr(0, 2); });
+
+}  // namespace
