@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <span>
 
 /// A colour as 0x00BBGGRR.
 using COLORREF = std::uint32_t;
@@ -38,4 +41,27 @@ struct RECT {
 /// Whether the rectangle has no area or is turned inside out.
 constexpr bool IsRectEmpty(const RECT& rect) {
     return rect.right <= rect.left || rect.bottom <= rect.top;
+}
+
+/// Top left, top right, bottom right, bottom left.
+constexpr std::array<POINT, 4> CornersOf(const RECT& box) {
+    return {{{box.left, box.top},
+             {box.right, box.top},
+             {box.right, box.bottom},
+             {box.left, box.bottom}}};
+}
+
+/// The smallest rectangle round the points, of which there must be at least one.
+constexpr RECT BoundsOf(std::span<const POINT> points) {
+    RECT box = {points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const POINT point : points) {
+        box = {std::min(box.left, point.x), std::min(box.top, point.y),
+               std::max(box.right, point.x), std::max(box.bottom, point.y)};
+    }
+    return box;
+}
+
+/// The same rectangle, not inside out.
+constexpr RECT Normalized(const RECT& box) {
+    return BoundsOf(CornersOf(box));
 }

@@ -1,0 +1,158 @@
+#include "gdi/outline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+#include "gdi/metrics.h"
+
+namespace gdi {
+namespace {
+
+using Kind = Shape::Kind;
+
+constexpr double FullTurn = 2.0 * std::numbers::pi;
+
+/// The part of a period that is drawn. The round ends of the pen add to it.
+constexpr double DashShare = 0.55;
+constexpr int PiecesPerCurvedDash = 4;
+
+/// How far italics lean out of their cell, in cell heights.
+constexpr double ItalicOverhang = 0.15;
+
+/// A piece of an ellipse, counterclockwise. The angles are those of the circle it is stretched
+/// from.
+class Curve {
+public:
+    explicit Curve(const Shape& shape)
+        : m_a((shape.box.right - shape.box.left) / 2.0),
+          m_b((shape.box.bottom - shape.box.top) / 2.0),
+          m_x(shape.box.left + m_a),
+          m_y(shape.box.top + m_b) {
+        if (shape.points.empty()) return;
+        m_start = AngleOf(shape.points.front());
+        m_sweep = AngleOf(shape.points.back()) - m_start;
+        if (m_sweep <= 0.0) m_sweep += FullTurn;
+    }
+
+    bool IsClosed() const { return m_sweep >= FullTurn; }
+    POINT Centre() const { return {Round(m_x), Round(m_y)}; }
+
+    /// Close enough for counting dashes.
+    double Length() const { return m_sweep * (m_a + m_b) / 2.0; }
+
+    POINT At(double fraction) const { return AtAngle(m_start + fraction * m_sweep); }
+
+    /// Its ends and the vertices of the ellipse that lie between them.
+    std::vector<POINT> Extremes() const {
+        std::vector<POINT> points = {At(0.0), At(1.0)};
+        for (int quarter = -2; quarter <= 6; ++quarter) {
+            const double angle = quarter * FullTurn / 4.0;
+            if (angle >= m_start && angle <= m_start + m_sweep) points.push_back(AtAngle(angle));
+        }
+        return points;
+    }
+
+private:
+    double AngleOf(POINT ray) const { return std::atan2((m_y - ray.y) * m_a, (ray.x - m_x) * m_b); }
+    POINT AtAngle(double angle) const {
+        return {Round(m_x + m_a * std::cos(angle)), Round(m_y - m_b * std::sin(angle))};
+    }
+
+    double m_a = 0.0;  ///< the half axes
+    double m_b = 0.0;
+    double m_x = 0.0;  ///< the centre
+    double m_y = 0.0;
+    double m_start = 0.0;
+    double m_sweep = FullTurn;
+};
+
+struct Straight {
+    POINT from;
+    POINT to;
+
+    double Length() const { return std::hypot(to.x - from.x, to.y - from.y); }
+    POINT At(double fraction) const {
+        return {Round(from.x + fraction * (to.x - from.x)),
+                Round(from.y + fraction * (to.y - from.y))};
+    }
+};
+
+template <class Side>
+std::vector<Dash> Dashes(const Side& side, double period, int piecesPerDash) {
+    const int gaps = std::max(0, Round(side.Length() / period - DashShare));
+    const double periods = gaps + DashShare;
+    std::vector<Dash> dashes(gaps + 1);
+    for (int i = 0; i <= gaps; ++i) {
+        for (int piece = 0; piece <= piecesPerDash; ++piece) {
+            dashes[i].push_back(side.At((i + DashShare * piece / piecesPerDash) / periods));
+        }
+    }
+    return dashes;
+}
+
+RECT Bounds(const Shape& shape) {
+    if (shape.kind != Kind::Arc && shape.kind != Kind::Pie) return shape.box;
+    const Curve curve(shape);
+    std::vector<POINT> points = curve.Extremes();
+    if (shape.kind == Kind::Pie) points.push_back(curve.Centre());
+    return ::BoundsOf(points);
+}
+
+RECT Bounds(const Text& text) {
+    const double height = text.font.height;
+    const double overhang = text.font.italic ? ItalicOverhang : 0.0;
+    const double width = std::min(height * (Advance(text.text, text.font) + overhang), PixelLimit);
+    const double angle = text.font.escapement * FullTurn / 3600.0;
+    const double cos = std::cos(angle);
+    const double sin = std::sin(angle);
+    const auto at = [&](double along, double down) {
+        return POINT{Round(text.corner.x + along * cos + down * sin),
+                     Round(text.corner.y - along * sin + down * cos)};
+    };
+    return ::BoundsOf(std::array{text.corner, at(width, 0.0), at(width, height), at(0.0, height)});
+}
+
+RECT Bounds(const Image& image) {
+    return Normalized(image.box);
+}
+
+}  // namespace
+
+RECT BoundsOf(const Figure& figure) {
+    return std::visit([](const auto& which) { return Bounds(which); }, figure);
+}
+
+std::array<POINT, 2> Rays(const Shape& shape) {
+    const POINT from = shape.points.front();
+    return {from, Curve(shape).IsClosed() ? from : shape.points.back()};
+}
+
+std::vector<std::vector<Dash>> DashedSides(const Shape& shape, double period) {
+    std::vector<std::vector<Dash>> sides;
+    const auto addStraight = [&](POINT from, POINT to) {
+        sides.push_back(Dashes(Straight{from, to}, period, 1));
+    };
+    const std::vector<POINT>& points = shape.points;
+
+    if (shape.kind == Kind::Line) {
+        addStraight(points.front(), points.back());
+    } else if (shape.kind == Kind::Polygon || shape.kind == Kind::Rectangle) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            addStraight(points[i], points[(i + 1) % points.size()]);
+        }
+    } else {
+        const Curve curve(shape);
+        // At least four gaps, or a small circle would be one dash of a few straight pieces.
+        sides.push_back(
+            Dashes(curve, std::clamp(curve.Length() / 5.0, 1.0, period), PiecesPerCurvedDash));
+        if (shape.kind == Kind::Pie) {
+            addStraight(curve.At(1.0), curve.Centre());
+            addStraight(curve.Centre(), curve.At(0.0));
+        }
+    }
+    return sides;
+}
+
+}  // namespace gdi
