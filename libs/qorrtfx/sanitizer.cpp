@@ -71,7 +71,7 @@ private:
             if (m_standInsLeft == 0) return Write(token.character);
             --m_standInsLeft;
         } else if (token.kind == Token::LineEnd) {
-            if (m_breaksLines) m_safe.rtf += "\\line ";
+            if (m_breaksLines && !m_safe.endsParagraph) m_safe.rtf += "\\line ";
             m_atGroupStart = atGroupStart && !m_breaksLines;
         } else {
             m_standInsLeft = 0;
@@ -132,7 +132,9 @@ private:
             m_safe.rtf.append("\\").append(word.name);
         }
         m_safe.rtf += ' ';
-        if (word.name == "ql" && !Current().footnote) m_safe.leftAligned = true;
+        if (Current().footnote) return;
+        if (word.name == "ql") m_safe.leftAligned = true;
+        if (word.name == "line") m_safe.endsParagraph = false;
     }
 
     /// The blank that ends the font switch would be lost in "\f2s\f1 = 1", leaving the sign
@@ -157,6 +159,7 @@ private:
 
     void BeginFootnote() {
         Current().footnote = true;
+        m_safe.endsParagraph = false;
         m_safe.rtf += "\\footnote";
         ResetParagraph();
         ResetCharacters();
