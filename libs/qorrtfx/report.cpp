@@ -74,8 +74,6 @@ std::optional<std::string> TakeReport() {
 
 }  // namespace qorrtfx
 
-[[gnu::weak]] std::string_view GetEnhMetaFileBits(HENHMETAFILE metafile);
-
 using namespace qorrtfx;
 
 int QORRTFX_OpenReport(const char* fileName, int append, int firstPage, const char* header) {

@@ -64,12 +64,12 @@ TEST_F(Report, ThePageHeaderTakesItsEntriesAsPlainText) {
 TEST_F(Report, RowsSurviveCallsOutOfOrder) {
     WriteRow({1, 1, 1}, {"too", "few"});
     QORRTFX_WriteParagraph(0, "text");
+    EXPECT_EQ(QORRTFX_SetRowStyle(1), 0);
     WriteRow({1}, {"too", "many", " "});
     WriteRow({1, 1}, {});
     WriteRow({-1, NAN, 1e300, 1e300}, {"a", "b", "c", "d"});
     WriteRow(std::vector(63, 9.0), {std::string(5000, '8')});
     EXPECT_EQ(QORRTFX_DefineRow(64, std::vector(64, 1.0).data()), 0);
-    EXPECT_EQ(QORRTFX_SetRowStyle(1), 0);
     WriteRow({1, 1}, {"last"});
     EXPECT_THAT(Lines(), ElementsAre("too|few|", "text", "too", "many", "a|b|c|d",
                                      testing::StartsWith("888"), "last|"));
