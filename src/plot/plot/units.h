@@ -25,6 +25,11 @@ constexpr POINT TruncPoint(double x, double y) {
     return {platform::ToInt(x), platform::ToInt(y)};
 }
 
+/// Half of a length, cut toward zero.
+constexpr int Half(double length) {
+    return platform::ToInt(length / 2.0);
+}
+
 constexpr POINT Moved(POINT point, double dx, double dy) {
     return TruncPoint(point.x + dx, point.y + dy);
 }
@@ -37,6 +42,14 @@ inline POINT MovedAlong(POINT point, double angle, double distance) {
 /// The point at a distance to the right of that direction.
 inline POINT MovedAcross(POINT point, double angle, double distance) {
     return Moved(point, distance * std::sin(angle), distance * std::cos(angle));
+}
+
+/// The point `along` in the direction of the angle, then `across` to the right of it; cut after
+/// either step.
+inline POINT Beside(POINT point, double angle, double along, double across) {
+    const double normal = PlotHalfPi - angle;
+    return Moved(MovedAlong(point, angle, along), across * std::cos(normal),
+                 across * std::sin(normal));
 }
 
 /// to - from, whatever their size.
