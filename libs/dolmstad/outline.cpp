@@ -79,17 +79,13 @@ Outline OutlineOf(const Dimensions& dimensions) {
     }
 }
 
-Interval Including(Interval interval, double value) {
-    return {std::min(interval.from, value), std::max(interval.to, value)};
-}
-
 /// Where a horizontal line enters and leaves the outline; it must meet no corner.
 Interval Crossing(const Outline& outline, double z) {
     Interval span{Infinity, -Infinity};
     const Point* a = &outline.back();
     for (const Point& b : outline) {
         if ((a->z < z) != (b.z < z)) {
-            span = Including(span, a->y + (b.y - a->y) * (z - a->z) / (b.z - a->z));
+            span.Include(a->y + (b.y - a->y) * (z - a->z) / (b.z - a->z));
         }
         a = &b;
     }
@@ -127,8 +123,8 @@ Section::Section(const Dimensions& dimensions) : outline(OutlineOf(dimensions)) 
     area = whole.area;
     for (Point& corner : outline) {
         corner = {corner.y - whole.centroid.y, corner.z - whole.centroid.z};
-        widths = Including(widths, corner.y);
-        heights = Including(heights, corner.z);
+        widths.Include(corner.y);
+        heights.Include(corner.z);
     }
 }
 

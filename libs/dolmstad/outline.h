@@ -38,6 +38,11 @@ struct Interval {
     double to = 0.0;
 
     double Length() const { return to - from; }
+
+    void Include(double value) {
+        from = std::min(from, value);
+        to = std::max(to, value);
+    }
 };
 
 /// A polygon, anticlockwise.
@@ -81,6 +86,11 @@ struct Section {
     explicit Section(const Dimensions& dimensions);
 
     bool Empty() const { return outline.empty(); }
+
+    /// Whether layers at these distances from the base and the top lie within the section.
+    bool Holds(double d1, double d2) const {
+        return d1 >= 0.0 && d2 >= 0.0 && d1 < heights.Length() && d2 < heights.Length();
+    }
 
     /// Mirrors it so that the base becomes the top.
     void TurnOver();

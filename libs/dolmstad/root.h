@@ -1,0 +1,40 @@
+#pragma once
+
+namespace dolmstad {
+
+/// Where a continuous function passes upward through zero between two bounds; `low` when it starts
+/// at or above zero, `high` when it ends at or below. False position in the Illinois variant, with
+/// a bisection now and then, so that the number of steps is bounded for every function.
+template <class Function>
+double FindRoot(double low, double high, Function&& f, double precision = 1e-12) {
+    constexpr int MaxSteps = 200;
+    constexpr int BisectEvery = 4;
+    const double tolerance = precision * (high - low);
+
+    double fLow = f(low);
+    if (!(fLow < 0.0)) return low;
+    double fHigh = f(high);
+    if (!(fHigh > 0.0)) return high;
+
+    int lastMoved = 0;
+    for (int step = 1; step <= MaxSteps && high - low > tolerance; ++step) {
+        double x = low + (high - low) * fLow / (fLow - fHigh);
+        if (step % BisectEvery == 0 || !(x > low && x < high)) x = 0.5 * (low + high);
+        const double fx = f(x);
+        if (fx == 0.0) return x;
+        if (fx < 0.0) {
+            low = x;
+            fLow = fx;
+            if (lastMoved < 0) fHigh /= 2;
+            lastMoved = -1;
+        } else {
+            high = x;
+            fHigh = fx;
+            if (lastMoved > 0) fLow /= 2;
+            lastMoved = 1;
+        }
+    }
+    return high;
+}
+
+}  // namespace dolmstad
