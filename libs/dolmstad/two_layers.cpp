@@ -116,7 +116,8 @@ private:
         const LayerForces forces = Remainder(strain);
         const auto As1 = AreaFor(forces.F1, strain.AtHeight(m_Member.z1));
         const auto As2 = AreaFor(forces.F2, strain.AtHeight(m_Member.z2));
-        if (!As1 || !As2) return std::nullopt;
+        const bool layersCross = m_Member.z2 <= m_Member.z1;
+        if (!As1 || !As2 || (layersCross && *As2 > 0.0)) return std::nullopt;
         return IfBalanced({*As1, *As2, strain});
     }
 

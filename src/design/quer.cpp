@@ -78,17 +78,17 @@ void FoldProfile(std::vector<double>& Q) {
     Q[10] = Q[11] = Q[13] = Q[14] = 0.0;
 }
 
-double ConcreteCentroidDepth(const C1Quer& quer) {
-    std::array<double, 10> werte{};
-    for (std::size_t k = 0; k < werte.size(); ++k) werte[k] = quer.Werte.at(k);
-    double ez = 0.0;
-    double unused = 0.0;
-    CalcBEMEQUERX(quer.iQuer, 0.0, werte.data(), unused, ez, unused, unused, unused, unused, unused,
-                  unused, unused);
-    return ez;
-}
-
 }  // namespace
+
+SBemeQuer CalcBemeQuer(const C1Quer& quer) {
+    std::array<double, 10> werte{};
+    std::copy_n(quer.Werte.begin(), std::min(quer.Werte.size(), werte.size()), werte.begin());
+    SBemeQuer values;
+    double unused = 0.0;
+    CalcBEMEQUERX(quer.iQuer, 0.0, werte.data(), unused, values.ez, unused, values.Iy, values.A,
+                  unused, unused, values.Wy, unused);
+    return values;
+}
 
 C1Quer::C1Quer() {
     Werte.resize(nQuerWerte);
@@ -136,7 +136,7 @@ double C1Quer::GetEy() const {
 
 double C1Quer::GetEz() const {
     switch (WerkstoffOf(Bemetyp)) {
-        case Werkstoff::Beton: return ConcreteCentroidDepth(*this);
+        case Werkstoff::Beton: return CalcBemeQuer(*this).ez;
         case Werkstoff::Stahl: return Werte.at(17);
         case Werkstoff::Holz: return 0.5 * TimberExtents(*this).hoehe;
         default: return 0.0;

@@ -164,4 +164,14 @@ public:
                          double& I0, double& I1, double& I2, bool t0, bool t1, bool t2);
 };
 
+/// What the section library gives for a concrete shape; all 0 when it knows no such section.
+struct SBemeQuer {
+    double A = 0.0;   ///< cm²
+    double Iy = 0.0;  ///< cm⁴
+    double Wy = 0.0;  ///< of the edge that is further from the centroid, cm³
+    double ez = 0.0;  ///< from the top edge to the centroid, cm
+};
+
+SBemeQuer CalcBemeQuer(const C1Quer& quer);
+
 }  // namespace tolmar
