@@ -11,7 +11,15 @@ constexpr int BlankCell = 90;
 constexpr int PartBreak = 110;
 constexpr int Hairline = 20;
 
+/// Enough for the largest job without pictures of the host. Growing in steps would copy the text
+/// again and again, while memory that is never written costs nothing.
+constexpr std::size_t ReservedBytes = std::size_t{4} << 20;
+
 }  // namespace
+
+Document::Document(std::string start) : m_rtf(std::move(start)) {
+    m_rtf.reserve(ReservedBytes);
+}
 
 void Document::WriteParagraph(const Style& style, std::string_view text) {
     Flush();

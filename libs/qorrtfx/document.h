@@ -14,7 +14,7 @@ namespace qorrtfx {
 class Document {
 public:
     /// Goes on from a prologue, or from a finished report without its closing brace.
-    explicit Document(std::string start) : m_rtf(std::move(start)) {}
+    explicit Document(std::string start);
 
     /// A blank text gives a low empty line.
     void WriteParagraph(const Style& style, std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gdi/metrics.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "qorrtfx/encode.h"
 
@@ -80,15 +82,9 @@ const Style& StyleOf(int number) {
 }
 
 int CharacterWidth(char32_t character) {
-    constexpr std::u32string_view Slim = U" !,./:;I[]fijlt";
-    constexpr std::u32string_view Narrow = U"()-r²³*";
-    constexpr std::u32string_view Wide = U"%@MWm";
-    if (character >= U'0' && character <= U'9') return 556;
-    if (Slim.find(character) != Slim.npos) return 278;
-    if (Narrow.find(character) != Narrow.npos) return 389;
-    if (Wide.find(character) != Wide.npos) return 944;
-    const bool small = character >= U'a' && character <= U'z' && character != U'w';
-    return small ? 556 : 778;
+    static const LOGFONT Font = {.height = -1040};  // 4 % on top, for rounding and bold marks
+    static const double Height = gdi::CellHeight(Font);
+    return platform::ToInt(gdi::Advance(character, Font) * Height);
 }
 
 PageHeader ReadHeaderBlock(const char* block) {

@@ -22,7 +22,7 @@ struct Style {
 const Style& StyleOf(int number);
 extern const Style FootnoteStyle;
 
-/// The room that a character of the text font takes at most, in 1/1000 of the font size.
+/// The room to allow for a character of the text font, in 1/1000 of the font size.
 int CharacterWidth(char32_t character);
 
 /// What stands at the top of every page. The texts are plain data.
