@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "gdi/types.h"
+
 namespace tolmar {
 
 class C1Bemessung;
+class C1Plot;
 class C1RectListe;
+struct SBandAnsicht;
+struct SBandKante;
+struct SQuerSkizze;
 
 /// The family that a design type (`Bemetyp`) belongs to.
 enum class Werkstoff { Keiner, Beton, Stahl, Holz, Unbekannt };
@@ -162,6 +168,23 @@ public:
                          double& I0, double& I1, double& I2, bool t0, bool t1, bool t2);
     double CalcVerbundIz(C1Quer* S1, C1Quer* S2, C1Bemessung& B0, C1Bemessung* B1, C1Bemessung* B2,
                          double& I0, double& I1, double& I2, bool t0, bool t1, bool t2);
+
+    // Drawings, see statics/section/section.h. They leave the plot's stacks as they find them.
+
+    /// The cross-section with its dimensions, under its name. Returns the room it takes.
+    RECT PlotQuer(C1Plot& plot, const SQuerSkizze& skizze) const;
+
+    /// The section seen from the side, as a band over its stretch; a circle as a white disc.
+    SBandKante PlotSchnitt(C1Plot& plot, const SBandAnsicht& ansicht) const;
+
+    /// The transition from the end of the section before to the start of this one.
+    SBandKante PlotUmriss(C1Plot& plot, const SBandAnsicht& ansicht, const C1Quer& before) const;
+
+    /// Only the dimension of the stretch.
+    SBandKante PlotMasse(C1Plot& plot, const SBandAnsicht& ansicht) const;
+
+    /// Pushes exactly one brush, the fill of the section's material.
+    void SelectSchraffur(C1Plot& plot) const;
 };
 
 /// What the section library gives for a concrete shape; all 0 when it knows no such section.
