@@ -124,8 +124,8 @@ void DesignClosedForm(SClosedForm& s, double M, double N, const ClosedFormLaw& l
     Bending load{.M = M, .Ms = M - (s.h - s.d1) * N / 200.0};
     load.ms = load.Ms / (s.betaR * s.b * s.h * s.h);
     load.w = s.betaR * s.b * s.h / s.betaS;
-    const double strain2 = 3.0 - (s.h - s.d1) * law.strainRange / s.h;
-    const bool yields = std::abs(strain2) >= s.betaS / 21.0;
+    const double strain2 = std::abs(3.0 - (s.h - s.d1) * law.strainRange / s.h);
+    const bool yields = strain2 >= s.betaS / 21.0;
     load.w2 = yields ? load.w : load.w * s.betaS / (strain2 * 21.0);
     load.asForce = GlobalSafety * N / s.betaS;
 

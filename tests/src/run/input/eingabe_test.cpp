@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "src/run/input/job.h"
+
+namespace tolmar::test {
+namespace {
+
+using support::Job;
+using testing::AllOf;
+using testing::HasSubstr;
+
+std::string Repeat(std::string_view text, int count) {
+    std::string result;
+    for (int i = 0; i < count; ++i) result += text;
+    return result;
+}
+
+std::string Header(std::string_view info, std::string_view input = "") {
+    return Element("job", "modulename=M5", Element("info", info) + Element("input", input));
+}
+
+TEST(Input, TheHostsNormBecomesTheNormCode) {
+    const struct {
+        const char* info;
+        int code;
+    } cases[] = {{"norm=36 laendercode=1", 38}, {"norm=12", 4},
+                 {"norm=30 laendercode=3", 8},  {"norm=30", 5},
+                 {"norm=2147483647", INT_MAX},  {"norm=30 laendercode=2147483647", INT_MAX}};
+    for (const auto& [info, code] : cases) {
+        EXPECT_EQ(ReadJob(Header(info)).eingabe.iNormCode, code) << info;
+    }
+}
+
+TEST(Input, AMissingMainElementIsNamed) {
+    EXPECT_EQ(ErrorOf([] { ReadJob("<job><input/></job>"); }),
+              "In xml-Eingabedatei info-Knoten nicht vorhanden");
+    EXPECT_EQ(ErrorOf([] { ReadJob("<job><info/></job>"); }),
+              "In xml-Eingabedatei input-Knoten nicht vorhanden");
+
+    ReadJob job(Job("M5", ""));
+    job.qor.hDoc = 0;
+    EXPECT_EQ(ErrorOf([&] { job.eingabe.ReadInfo(); }), "xml-Eingabedatei nicht vorhanden");
+    job.qor.hDoc = -7;
+    EXPECT_EQ(ErrorOf([&] { job.eingabe.ReadInfo(); }),
+              "In xml-Eingabedatei root-Knoten nicht vorhanden");
+}
+
+TEST(Input, AnElementThatIsThereTwiceCountsAsAbsent) {
+    const std::string steu =
+        Element("steu", "skizze2d=1 skizze3d=2 skizze2d_datei=a skizze3d_datei=b");
+    const std::string woel = Kind("woel", Item("lfw=1"));
+    const std::string stur = Kind("stur", Item("lns=7") + "<note/>" + Item("lns=3"));
+    {
+        const ReadJob once(Job("M5", steu + woel));
+        EXPECT_EQ(std::tie(once.eingabe.skizze2d, once.eingabe.skizze3d), std::tuple(1, 2));
+        EXPECT_EQ(once.eingabe.skizze2d_datei + once.eingabe.skizze3d_datei, "ab");
+        EXPECT_EQ(once.eingabe.iLastWoel, 0);
+    }
+    const ReadJob twice(Job("M5", steu + woel + stur + steu + woel));
+    EXPECT_EQ(twice.eingabe.skizze2d, 0);
+    EXPECT_EQ(twice.eingabe.iLastWoel, -1);
+    EXPECT_EQ(twice.eingabe.iLastStur, 1);
+    EXPECT_EQ(twice.eingabe.aStur[1].lns, 3);
+}
+
+TEST(Input, TwentyItemsFitAndOneMoreEndsTheJob) {
+    for (const char* tag : {"woel", "stur", "flas", "riba", "bema", "pres", "tfpr"}) {
+        const auto read = [&](int count) {
+            return ErrorOf([&] { ReadJob(Job("M5", Kind(tag, Repeat("<gruppe/>", count)))); });
+        };
+        EXPECT_EQ(read(20), "");
+        EXPECT_THAT(read(21), AllOf(HasSubstr(tag), HasSubstr("20")));
+    }
+}
+
+TEST(Input, TextsAreCutByCharactersNotBytes) {
+    const std::string text = Repeat("ä", 80);
+    const std::string item =
+        Item("name=" + text + " mat=" + text + " posname=" + text + " kissen_name=" + text,
+             "nameGrp=" + text);
+    {
+        const ReadJob job(Job("M5", Kind("woel", item) + Kind("stur", item) + Kind("pres", item) +
+                                        Kind("tfpr", item)));
+        const C1Eingabe& in = job.eingabe;
+        EXPECT_EQ(in.aWoel[0].name, Repeat("ä", 43));
+        EXPECT_EQ(in.aTfpr[0].name, Repeat("ä", 43));
+        EXPECT_EQ(in.aStur[0].name, Repeat("ä", 34));
+        EXPECT_EQ(in.aStur[0].mat, Repeat("ä", 34));
+        EXPECT_EQ(in.aPres[0].name, Repeat("ä", 34));
+        EXPECT_EQ(in.aPres[0].kissen_name, Repeat("ä", 34));
+        EXPECT_EQ(in.aPres[0].posname, Repeat("ä", 33));
+        EXPECT_EQ(in.aPres[0].mateEC.nameGrp, text);
+    }
+    EXPECT_EQ(ReadJob(Header("", "freeText=" + text)).eingabe.freeText, Repeat("ä", 75));
+}
+
+TEST(Input, TheReadersCorrectWhatTheKindDoesNotAllow) {
+    const ReadJob job(
+        Job("M5", Kind("stur", R"(<gruppe mat=" KS"/><gruppe mat="KS "/>)") +
+                      Kind("flas", Item("gamma_g=1 gamma_q=1 dd=0.05")) +
+                      Kind("riba", Item("dd=0.05")) +
+                      Kind("bema", Item("gamma_m=0 gamma_s=-1") + Item("gamma_m=1.2 gamma_s=1")) +
+                      Kind("pres", Item("ll=0 dw=0.24 lri=1", "fk=3", "fk=5")) +
+                      Kind("tfpr", Item("berart=1 kkw=-2.9 ll=0 dw=0.24"))));
+    const C1Eingabe& in = job.eingabe;
+    EXPECT_EQ(in.aStur[0].mat, "Mauerwerk");
+    EXPECT_EQ(in.aStur[1].mat, "KS ");
+    EXPECT_EQ(std::tie(in.aFlas[0].gamma_g, in.aFlas[0].gamma_q), std::tuple(1.35, 1.5));
+    EXPECT_EQ(std::tie(in.aFlas[0].dd, in.aRiba[0].dd), std::tuple(0.0, 0.05));
+    EXPECT_EQ(std::tie(in.aBema[0].gamma_m, in.aBema[0].gamma_s), std::tuple(1.5, 1.15));
+    EXPECT_EQ(std::tie(in.aBema[1].gamma_m, in.aBema[1].gamma_s), std::tuple(1.2, 1.0));
+    EXPECT_EQ(in.iNormCode, 12);
+    EXPECT_EQ(std::tie(in.aPres[0].ll, in.aPres[0].iLriCode), std::tuple(0.24, 3));
+    EXPECT_EQ(std::tie(in.aPres[0].mateEC.fk, in.aPres[0].mateEC2.fk), std::tuple(3.0, 5.0));
+    EXPECT_EQ(std::tie(in.aTfpr[0].berart, in.aTfpr[0].kkw, in.aTfpr[0].ll),
+              std::tuple(0, -2, 0.0));
+    EXPECT_THAT(job.session.messages.shown, testing::IsEmpty());
+}
+
+TEST(Input, TheMaterialSelectsTheDesignButOnlyUnderTheEurocode) {
+    for (const auto& [art, code] : {std::pair{0, 2}, {1, 13}, {2, 2}, {5, 13}}) {
+        EXPECT_EQ(ReadJob(Header("norm=36")).eingabe.GetNorm({.art = art}), code) << art;
+    }
+    EXPECT_EQ(ErrorOf([] { ReadJob(Header("norm=35")).eingabe.GetNorm({}); }),
+              "In diesem Modul nur Berechnung nach EC möglich");
+}
+
+TEST(Input, AMemberFindsTheFirstArchOfItsNumber) {
+    const ReadJob job(
+        Job("M5", Kind("woel", Item("lfw=9") + Item("lfw=4") + Item("lfw=4")) +
+                      Kind("stur", Item("mg=1 nrw=4") + Item("mg=0 nrw=4") + Item("mg=1 nrw=0"))));
+    const C1Eingabe& in = job.eingabe;
+    EXPECT_EQ(in.FindWoel(in.aStur[0]), 1);
+    EXPECT_EQ(in.FindWoel(in.aStur[1]), std::nullopt);
+    EXPECT_EQ(in.FindWoel(in.aStur[2]), std::nullopt) << "an empty slot is no item";
+}
+
+}  // namespace
+}  // namespace tolmar::test

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "host/exception/exception.h"
+#include "host/host/qor.h"
+#include "platform/text.h"
+#include "run/input/eingabe.h"
+#include "support/session.h"
+
+namespace tolmar::test {
+
+/// An element with the keys of "a=1 b=2 ...". Of two values for one key the later one holds, so a
+/// case is written as a standard item followed by what differs.
+inline std::string Element(const std::string& tag, std::string_view keys,
+                           const std::string& children = {}) {
+    std::map<std::string_view, std::string_view> values;
+    for (const std::string_view pair : platform::Split(keys, ' ')) {
+        const std::size_t equals = pair.find('=');
+        if (equals != std::string_view::npos)
+            values[pair.substr(0, equals)] = pair.substr(equals + 1);
+    }
+    std::string xml = "<" + tag;
+    for (const auto& [key, value] : values) {
+        xml += " " + std::string(key) + "=\"" + std::string(value) + "\"";
+    }
+    return xml + ">" + children + "</" + tag + ">";
+}
+
+inline std::string Item(std::string_view keys, std::string_view mate = {},
+                        std::string_view mate2 = {}) {
+    return Element("gruppe", keys, Element("mateEC", mate) + Element("mateEC2", mate2));
+}
+
+inline std::string Kind(const std::string& tag, const std::string& items) {
+    return Element(tag, "", items);
+}
+
+/// A document, read into an input store.
+struct ReadJob {
+    explicit ReadJob(std::string_view xml) : session(xml) {
+        eingabe.ReadInfo();
+        eingabe.ReadSteu();
+        eingabe.ReadWoel();
+        eingabe.ReadStur();
+        eingabe.ReadFlas();
+        eingabe.ReadRiba();
+        eingabe.ReadBema();
+        eingabe.ReadPres();
+        eingabe.ReadTfpr();
+    }
+
+    support::Session session;
+    C1QOR qor{"", "", session.document.Handle(), nullptr, false, true};
+    C1Eingabe eingabe{qor};
+};
+
+/// The message of the error that the action raises; empty when it raises none.
+template <typename Action>
+std::string ErrorOf(Action action) {
+    try {
+        action();
+    } catch (const C1Exception& error) {
+        return error.m_Text;
+    }
+    return {};
+}
+
+}  // namespace tolmar::test

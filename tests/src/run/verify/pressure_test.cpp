@@ -1,0 +1,204 @@
+#include <cmath>
+
+#include "src/run/verify/verified.h"
+
+namespace tolmar::test {
+namespace {
+
+using result::SPresErg;
+using result::STfprErg;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Utilisation, NothingPassesWithoutAResistanceOrANumber) {
+    const struct {
+        double load, resistance, utilisation;
+    } cases[] = {{1, 2, 0.5},   {2, 2, 1},     {1, 0, 999},     {1, -2, 999},
+                 {-1, -2, 999}, {0, 0, 0},     {0, -1, 0},      {NAN, 1, 999},
+                 {0, NAN, 999}, {NAN, 0, 999}, {1, 1e-320, 999}};
+    for (const auto& [load, resistance, utilisation] : cases) {
+        EXPECT_EQ(Utilisation(load, resistance), utilisation) << load << " " << resistance;
+        EXPECT_EQ(IsFulfilled(load, resistance), utilisation <= 1.0) << load << " " << resistance;
+    }
+    EXPECT_FALSE(IsFulfilled(NAN));
+}
+
+// fd = 1.7 MN/m², so the wall carries 408 kN/m and the bearing 97.92 kN. The wall weighs 4.82
+// kN/m². The load is entered as a design value; it spreads to both sides.
+std::string Bearing(const std::string& keys, const char* below = "fk=3",
+                    const char* wall = "fk=3") {
+    return Item(
+        "name=A1 dw=0.24 bl=0.24 ll=0.24 hw=2.75 gamma_w=18 putz=0.25 lri=1 "
+        "gamma_g=1.35 gamma_q=1 " +
+            keys,
+        wall, below);
+}
+
+SPresErg Pres(const std::string& keys, const char* below = "fk=3", const char* wall = "fk=3") {
+    return Verified(Kind("pres", Bearing(keys, below, wall))).aPresErg[0];
+}
+
+TEST(BearingPressure, TheEnhancementGrowsWithTheDistanceFromTheWallsEnd) {
+    const struct {
+        const char* keys;
+        double beta;
+    } cases[] = {{"a1=0", 1.0},    {"a1=-1", 1.0},      {"a1=0.48", 1.2},
+                 {"a1=0.73", 1.5}, {"a1=0 lri=0", 1.5}, {"a1=0.48 lri=-1", 1.2}};
+    for (const auto& [keys, beta] : cases) {
+        EXPECT_THAT(Pres(keys).unter_nrdc, About(beta * 97.92)) << keys;
+    }
+}
+
+TEST(BearingPressure, ABearingThatSufficesNeedsNothingMore) {
+    const SPresErg erg = Pres("paufg=40 paufq=20 plq=10 kld=1 kae=1 kgfs=1 posidx=2", "fk=9");
+    EXPECT_THAT(erg.unter_nedc, About(54.0 + 20.0 + 2.4));
+    EXPECT_THAT(erg.vorh_sigma, About(1.3264, 0.0001));
+    EXPECT_FALSE(erg.kissen || erg.hoeher || erg.halbe);
+    EXPECT_THAT((std::array{erg.pos_woel, erg.pos_stur, erg.pos_flas}), ElementsAre(0, 3, 0));
+}
+
+TEST(BearingPressure, APadIsSizedInCentimetresAndCourses) {
+    // Load under the pad: F + 1.35 (25 · 0.24 + 0.5) l h + the line load on the overhang.
+    const struct {
+        const char* keys;
+        double required, length, height, load;
+    } cases[] = {
+        {"paufq=122.808", 0.301, 0.31, 0.0625, 122.978},
+        {"paufq=122.808 lri=-1", 0.301, 0.31, 0.125, 123.148},
+        {"paufq=150 plq=20", 0.3742, 0.38, 0.125, 153.217},
+        {"paufq=122.808 kissen_l_inp=0.5 kissen_h_inp=0.2", 0.301, 0.5, 0.2, 123.686},
+        // An overhang of exactly two courses gets no third.
+        {"paufq=122.808 kissen_l_inp=0.49", 0.301, 0.49, 0.125, 123.345},
+        // 0.56 m exactly, with the enhancement of 1.2 covering the pad's weight
+        {"paufq=228.48 a1=0.48", 0.56, 0.56, 0.1875, 229.401},
+        // Its own weight overloads the first pad of 0.49 m, so it grows by 5 cm.
+        {"paufq=199.9", 0.4913, 0.54, 0.1875, 200.788},
+        // With an entered height it does not, and its weight stays on the load.
+        {"paufq=199.9 kissen_h_inp=0.25", 0.4926, 0.49, 0.25, 200.975},
+    };
+    for (const auto& [keys, required, length, height, load] : cases) {
+        SCOPED_TRACE(keys);
+        const SPresErg erg = Pres(keys);
+        EXPECT_TRUE(erg.kissen && !erg.kissen_fehler && !erg.hoeher);
+        EXPECT_THAT(erg.kissen_l_erf, About(required, 0.0001));
+        EXPECT_THAT((std::array{erg.kissen_l_gew, erg.kissen_h_gew, erg.kissen_b_gew}),
+                    ElementsAre(About(length, 1e-9), About(height, 1e-9), 0.24));
+        EXPECT_THAT(erg.kissen_nedc, About(load));
+        EXPECT_THAT(erg.kissen_sigma, About(load / (240.0 * length), 0.0001));
+    }
+    // 408 kN/m · 0.31 m · (1 + 0.1 · 0.12 / 0.31)
+    EXPECT_THAT(Pres("paufq=122.808").kissen_nrdc, About(131.376));
+}
+
+TEST(BearingPressure, APadThatCannotBeSizedIsNotFulfilled) {
+    const struct {
+        const char* keys;
+        const char* wall;
+    } cases[] = {{"paufq=120 plq=408", "fk=3"}, {"paufq=100 plq=500 a1=0.01", "fk=3"},
+                 {"paufq=120", "fk=0"},         {"paufq=120", "fk=-3"},
+                 {"paufq=1e9", "fk=3"},         {"paufq=120 plq=407", "fk=3"},
+                 {"paufq=20 bl=-0.24", "fk=3"}, {"paufq=20 dw=-0.24", "fk=3"}};
+    for (const auto& [keys, wall] : cases) {
+        SCOPED_TRACE(std::string(keys) + " " + wall);
+        const SPresErg erg = Pres(keys, wall, wall);
+        EXPECT_FALSE(IsFulfilled(erg.vorh_sigma, erg.zul_sigma));
+        EXPECT_TRUE(erg.kissen && erg.kissen_fehler);
+        EXPECT_FALSE(IsFulfilled(erg.kissen_nedc, erg.kissen_nrdc));
+        EXPECT_TRUE(std::isfinite(erg.kissen_l_erf + erg.kissen_sigma + erg.halbe_nrdc));
+    }
+}
+
+TEST(BearingPressure, StrongerMasonryBelowIsSizedInUnitsAndCourses) {
+    // 204 kN need 0.5 m, laid as 0.74 m; 1.73 · 0.25 = 0.4325 m, laid as 0.5 m.
+    // The wall weighs 1.35 · 4.82 · (0.7 · 0.74 - 0.2 · 0.24) = 3.058 kN.
+    const SPresErg erg = Pres("paufq=204 tl=0.2", "fk=9 nameKlasse=20");
+    EXPECT_TRUE(erg.hoeher && !erg.hoeher_fehler && !erg.kissen);
+    EXPECT_EQ(erg.sKlasseU, "20");
+    EXPECT_THAT((std::array{erg.unter_l_erf, erg.unter_l_gew, erg.unter_h_erf, erg.unter_h_gew}),
+                ElementsAre(About(0.5), About(0.74), About(0.4325), About(0.5)));
+    EXPECT_THAT(erg.nedcu, About(207.058));
+    EXPECT_THAT(erg.nrdcu, About(408.0 * 0.74));
+
+    EXPECT_THAT(Pres("paufq=199.92", "fk=9").unter_l_gew, About(0.49)) << "exactly two units";
+    EXPECT_THAT(Pres("paufq=204 unter_l_inp=0.6 unter_h_inp=0.4", "fk=9").unter_h_gew, About(0.4));
+
+    // On fd = 2.267 the same load needs a pad of 0.38 m first, and spreads from its ends.
+    const SPresErg both = Pres("paufq=204", "fk=4");
+    EXPECT_THAT(both.kissen_l_gew, About(0.38));
+    EXPECT_THAT(both.unter_h_erf, About(1.73 * 0.18));
+
+    const SPresErg overloaded = Pres("paufq=204 plq=450", "fk=9");
+    EXPECT_TRUE(overloaded.hoeher_fehler);
+    EXPECT_FALSE(IsFulfilled(overloaded.nedcu, overloaded.nrdcu));
+}
+
+TEST(BearingPressure, TheWallIsCheckedAtHalfTheStoreyHeight) {
+    // l = 1.12 + 0.24 + 2 · 1.175 / 1.73 = 2.7184 m; wall 1.35 · 4.82 (1.175 l + 0.2 (l - 0.24));
+    // phi = 0.85 - 0.0011 (0.9 · 2.75 / 0.24)²
+    const Verified job(Kind("pres", Bearing("paufq=120 plq=10 a1=1 tl=0.2")));
+    const SPresErg& erg = job.aPresErg[0];
+    EXPECT_TRUE(erg.halbe && !erg.kissen);
+    EXPECT_THAT(job.l_halbe, About(2.7184, 0.0001));
+    EXPECT_THAT(job.halbe_g, About(24.009));
+    EXPECT_THAT(job.phi, About(0.7330, 0.0001));
+    EXPECT_THAT(erg.halbe_nedc, About(120.0 + 24.009 + 24.784));
+    EXPECT_THAT(erg.halbe_nrdc, About(812.99, 0.02));
+
+    const SPresErg slender = Pres("paufq=120 a1=1 hw=9");
+    EXPECT_FALSE(IsFulfilled(slender.halbe_nedc, slender.halbe_nrdc));
+}
+
+TEST(BearingPressure, NothingIsLeftOverFromTheItemBefore) {
+    const Verified job(
+        Kind("pres", Bearing("paufq=204", "fk=4") + Bearing("paufq=120 a1=1 tl=1.4")));
+    EXPECT_TRUE(job.aPresErg[0].halbe);
+    EXPECT_FALSE(job.aPresErg[1].halbe);
+    EXPECT_THAT((std::array{job.kissen_g, job.hoeher_n, job.h_halbe, job.halbe_a, job.phi}),
+                testing::Each(0.0));
+}
+
+// 0.06 m² under 1.35 · 60 + 1.5 · 20 = 111 kN
+STfprErg Tfpr(const std::string& keys, const char* mate = "fk=3") {
+    const std::string area =
+        "dw=0.24 bl=0.2 ll=0.3 paufg=60 paufq=20 paufa=9 gamma_g=1.35 gamma_q=1.5 gamma_a=1 ";
+    return Verified(Kind("tfpr", Item(area + keys, mate))).aTfprErg[0];
+}
+
+TEST(PartialArea, TheStrengthFollowsPositionAndSituation) {
+    // beta · eta · 3 / gamma_m
+    const struct {
+        const char* keys;
+        double stress, strength;
+    } cases[] = {{"", 1.85, 1.7},         {"al=0.6", 1.85, 2.04},     {"al=9", 1.85, 2.55},
+                 {"al=-0.6", 1.85, 1.36}, {"al=9 lri=1", 1.85, 2.21}, {"kkw=1", 1.85, 1.36},
+                 {"eta=1", 1.85, 2.0},    {"kae=1", 2.0, 2.3077},     {"kae=2", 1.85, 2.3077}};
+    for (const auto& [keys, stress, strength] : cases) {
+        SCOPED_TRACE(keys);
+        const STfprErg erg = Tfpr(keys);
+        EXPECT_THAT(erg.sigma_d, About(stress, 0.0001));
+        EXPECT_THAT(erg.sigma_r, About(strength, 0.0001));
+        EXPECT_THAT(erg.nrdc, About(60.0 * strength));
+        EXPECT_EQ(erg.ok, stress < strength);
+    }
+}
+
+TEST(PartialArea, NegativeSizesAndStrengthsNeverPass) {
+    EXPECT_FALSE(Tfpr("bl=-2").ok);
+    EXPECT_FALSE(Tfpr("bl=-2 ll=-3").ok);
+    EXPECT_FALSE(Tfpr("al=-30", "fk=-3").ok);
+}
+
+TEST(Pressure, ALoadOnNoAreaNamesTheSizeToCorrect) {
+    const auto error = [](const char* tag, const std::string& keys, const char* module) {
+        return ErrorOf([&] { Verified(Kind(tag, Bearing(keys)), module); });
+    };
+    EXPECT_THAT(error("pres", "paufq=9 bl=0", "M8"), AllOf(HasSubstr("A1"), HasSubstr(" bl ")));
+    EXPECT_THAT(error("pres", "paufq=200 dw=0", "M8"), HasSubstr(" dw "));
+    EXPECT_THAT(error("tfpr", "paufq=9 ll=0", "M9"), AllOf(HasSubstr("tfpr"), HasSubstr(" ll ")));
+    EXPECT_EQ(error("pres", "paufq=9 bl=0", "M9"), "") << "the kind is not written";
+    EXPECT_EQ(error("pres", "bl=0 ll=0 dw=0", "M8"), "") << "no load, no stress";
+}
+
+}  // namespace
+}  // namespace tolmar::test

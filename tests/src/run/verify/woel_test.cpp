@@ -1,0 +1,140 @@
+#include <cmath>
+
+#include "src/run/verify/verified.h"
+
+namespace tolmar::test {
+namespace {
+
+using result::SWoelErg;
+using testing::ElementsAre;
+
+// L = 3.1667 m, apex 2.7423 m, wall 7.07 kN/m²
+const std::string Opening = "lw=3.0 la=0.25 b=36.5 gamma_w=18 putz=0.25 gamma_g=1.35 gamma_q=1.5 ";
+const std::string PointLoad = "me=1 egk=80 eqk=40 ";
+const std::string FloorLoad = "md=1 agk=12 aqk=5 ";
+
+SWoelErg Arch(const std::string& keys) {
+    return Verified(Kind("woel", Item(Opening + keys))).aWoelErg[0];
+}
+
+TEST(ArchAction, TheWallAloneIsATriangularLoad) {
+    // qm = 7.07 · 2.7423; A = qm L / 4; M = 1.35 qm L² / 12; V = 1.35 (A - 0.866 · 0.0833² · 7.07)
+    const SWoelErg erg = Arch("egk=80 agk=12");
+    EXPECT_THAT(erg.qm, About(19.388));
+    EXPECT_THAT(erg.auflager_g, ElementsAre(About(15.349), About(15.349)));
+    EXPECT_THAT(erg.auflager_q, ElementsAre(0.0, 0.0));
+    EXPECT_THAT(erg.max_m, About(21.872));
+    EXPECT_THAT(erg.xm, About(1.5833, 0.0001));
+    EXPECT_THAT(erg.quer_d, ElementsAre(About(20.664), About(20.664)));
+}
+
+TEST(ArchAction, OnlyTheFloorInsideTheTriangleCounts) {
+    const struct {
+        const char* keys;
+        double length;
+    } cases[] = {{"yd=1", 2.0117},  {"yd=0", 3.1667}, {"yd=-1", 3.1667},
+                 {"yd=2.742", 0.0}, {"yd=3", 0.0},    {"yd=1 md=2", 0.0}};
+    for (const auto& [keys, length] : cases) {
+        const SWoelErg erg = Arch(FloorLoad + keys);
+        EXPECT_THAT(erg.ld, About(length, 0.0001)) << keys;
+        EXPECT_THAT(erg.auflager_q[1], About(5.0 * length / 2.0)) << keys;
+    }
+}
+
+TEST(ArchAction, APointLoadActsWithinTheSpanAndUpToAQuarterMetreAboveTheApex) {
+    // L = 2 m, apex 1.732 m
+    const struct {
+        const char* keys;
+        bool acts;
+    } cases[] = {{"ye=1.982", true}, {"ye=1.983", false}, {"xe=-1", false}, {"xe=-0.999", true},
+                 {"xe=1", true},     {"xe=1.001", false}, {"me=0", false}};
+    for (const auto& [keys, acts] : cases) {
+        const SWoelErg erg = Arch(PointLoad + "lw=1.8 la=0.3 ye=0.5 " + keys);
+        EXPECT_EQ(erg.einzel, acts) << keys;
+        EXPECT_EQ(erg.auflager_q[0] + erg.auflager_q[1] > 0.0, acts) << keys;
+    }
+}
+
+TEST(ArchAction, APointLoadSpreadsWithTheWallOfItsPolygon) {
+    // L = 2 m. The areas are sums of triangles and parallelograms between the 60-degree lines.
+    const struct {
+        const char* keys;
+        int points;
+        double area, width, from, to;
+    } cases[] = {{"xe=0 ye=0", 0, 0.0, 0.01, 0.995, 1.005},
+                 {"xe=0 ye=1", 0, 0.0, 1.1547, 0.42265, 1.57735},
+                 {"xe=0 ye=1.932", 7, 0.4, 2.23088, 0.0, 2.0},
+                 {"xe=-0.5 ye=1.366", 5, 0.375, 1.57732, 0.0, 1.28866},
+                 {"xe=0.5 ye=1.866", 5, 0.75, 2.15467, 0.42266, 2.0}};
+    for (const auto& [keys, points, area, width, from, to] : cases) {
+        SCOPED_TRACE(keys);
+        const SWoelErg erg = Arch(PointLoad + "lw=2 la=0 " + keys);
+        EXPECT_EQ(erg.npoly, points);
+        EXPECT_THAT(erg.peg, About((80.0 + 7.07 * area) / width));
+        EXPECT_THAT(erg.peq, About(40.0 / width));
+        EXPECT_THAT((std::array{erg.xe_von, erg.xe_bis, erg.le}),
+                    ElementsAre(About(from, 1e-4), About(to, 1e-4), About(to - from, 1e-4)));
+    }
+}
+
+TEST(ArchAction, AMirroredItemGivesMirroredResults) {
+    EXPECT_THAT(Arch(PointLoad + "ye=0.3 xe=0.9").max_m, About(100.23));
+    for (const std::string height : {"ye=0.3", "ye=1.5", "ye=2.9"}) {
+        for (const std::string offset : {"0.05", "0.9", "1.5"}) {
+            SCOPED_TRACE(height + " " + offset);
+            const std::string loads = PointLoad + FloorLoad + "yd=0.8 " + height;
+            const SWoelErg right = Arch(loads + " xe=" + offset);
+            const SWoelErg left = Arch(loads + " xe=-" + offset);
+            EXPECT_THAT(left.max_m, About(right.max_m));
+            EXPECT_THAT(left.xm, About(left.syslen - right.xm));
+            EXPECT_THAT(left.auflager_d,
+                        ElementsAre(About(right.auflager_d[1]), About(right.auflager_d[0])));
+            EXPECT_THAT(left.quer_d, ElementsAre(About(right.quer_d[1]), About(right.quer_d[0])));
+        }
+    }
+}
+
+/// The design line load at x, from the load figures that the record describes.
+double LineLoad(const SWoelErg& erg, double x) {
+    const double fromMiddle = std::abs(x - erg.syslen / 2.0);
+    double load = 1.35 * erg.qm * (1.0 - 2.0 * fromMiddle / erg.syslen);
+    if (fromMiddle < erg.ld / 2.0) load += 1.35 * 12.0 + 1.5 * 5.0;
+    if (x > erg.xe_von && x < erg.xe_bis) load += 1.35 * erg.peg + 1.5 * erg.peq;
+    return load;
+}
+
+TEST(ArchAction, ForcesAgreeWithANumericalIntegrationOfTheLoad) {
+    for (const char* keys : {"xe=0.4 ye=1", "xe=-1.4 ye=0.6", "xe=1.2 ye=2.5", "xe=0.7 ye=0.2 yd=2",
+                             "xe=0.9 ye=0.3 egk=-120 eqk=0", "xe=-1 ye=0.3 egk=-70 eqk=0"}) {
+        SCOPED_TRACE(keys);
+        const SWoelErg erg = Arch(PointLoad + FloorLoad + "yd=0.5 " + keys);
+        constexpr int Slices = 100000;
+        const double dx = erg.syslen / Slices;
+        double shear = erg.auflager_d[0];
+        double moment = 0.0;
+        double extreme = 0.0;
+        for (int i = 0; i < Slices; ++i) {
+            const double force = LineLoad(erg, (i + 0.5) * dx) * dx;
+            moment += (shear - force / 2.0) * dx;
+            shear -= force;
+            if (std::abs(moment) > std::abs(extreme)) extreme = moment;
+        }
+        EXPECT_THAT(shear + erg.auflager_d[1], About(0.0, 0.05));
+        EXPECT_THAT(moment, About(0.0, 0.05));
+        EXPECT_THAT(erg.max_m, About(extreme, 0.05));
+        EXPECT_THAT(1.35 * erg.auflager_g[1] + 1.5 * erg.auflager_q[1], About(erg.auflager_d[1]));
+    }
+}
+
+TEST(ArchAction, DegenerateSpansAndLoadsGiveFiniteForces) {
+    for (const char* keys :
+         {"lw=0 la=0", "lw=1e-12 la=0", "lw=-2", "lw=1e9", "ye=-5", "gamma_g=0 gamma_q=0"}) {
+        const SWoelErg erg = Arch(PointLoad + FloorLoad + keys);
+        EXPECT_TRUE(std::isfinite(erg.max_m + erg.xm + erg.quer_d[0] + erg.auflager_d[1])) << keys;
+    }
+    EXPECT_THAT(Arch("lw=1e9 la=0").xm, About(5e8, 1.0));
+    EXPECT_EQ(Arch("gamma_w=0 putz=0").max_m, 0.0);
+}
+
+}  // namespace
+}  // namespace tolmar::test
