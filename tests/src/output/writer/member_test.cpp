@@ -23,7 +23,7 @@ TEST(FailureMark, ShowsOnceInTheReportAndInTheResults) {
         {"M5", "stur", Stur(), Stur("ggk='900'")},  // the struts fail
         {"M4", "flas", Flas(), Flas("ggk='90'")},   // needs compression steel and fails in shear
         {"M6", "riba", Riba(), Riba("", NoStrength)},
-        {"M6", "riba", Riba("", Masonry), Riba("", "<mateEC art='1' fk='6' fkStahl='500'/>")},
+        {"M6", "riba", Riba("", Masonry), Riba("b='0'", Masonry)},
         {"M7", "bema", Bema(), Bema("mg='5000'")},
         {"M7", "bema", Bema("kb='0' ks='0'"), Bema("kb='0'")},  // the shear check never ran
     };

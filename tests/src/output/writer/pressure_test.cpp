@@ -50,8 +50,8 @@ TEST(WritePres, ReportAndResultsAgreeOnEveryCheck) {
         {"the line load alone is too much for any pad", Pres("paufg='150' plg='500'"), "-- -",
          "---"},
         {"and for any block", Pres("paufg='150' plg='500'", Stronger), "- --", "---"},
-        {"a block that fails by its own weight", Pres("paufg='150' unter_l_inp='0.368'", Stronger),
-         "- -+", "--+"},
+        {"a block that fails by its own weight",
+         Pres("paufg='150' tl='0.3' unter_l_inp='0.368'", Stronger), "- -+", "--+"},
         {"so slender that phi is negative", Pres("paufg='100' hw='9'"), "+  -", "+-"},
     };
     for (const auto& c : cases) {
