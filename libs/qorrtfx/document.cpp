@@ -97,8 +97,11 @@ void Document::Flush() {
     m_sketch.reset();
 }
 
+/// A single line below a heading is its subtitle, and no better an end of a page than the heading.
 void Document::AppendText(const Style& style, const SafeText& text) {
-    m_rtf.append("\\pard\\plain").append(style.paragraph).append(style.characters) += ' ';
+    m_rtf.append("\\pard\\plain").append(style.paragraph);
+    if (m_last == Last::Heading && !style.keepsWithNext) m_rtf += "\\keepn";
+    m_rtf.append(style.characters) += ' ';
     m_rtf.append(text.rtf).append(text.endsParagraph ? "\n" : "\\par\n");
     m_last = style.keepsWithNext ? Last::Heading : Last::Text;
 }

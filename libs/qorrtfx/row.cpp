@@ -85,6 +85,7 @@ void Row::AppendTo(std::string& rtf) const {
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         const SafeText& text = m_cells[i].text;
         rtf.append(R"(\pard\plain\intbl)").append(m_style->paragraph);
+        if (i == 0) rtf += "\\keepn";  // the rows up to the next gap share a page
         if (!text.leftAligned) rtf += "\\qr";
         if (!text.leftAligned && i + 1 == m_cells.size()) AppendWord(rtf, "ri", spare);
         if (Indent(i) > 0) AppendWord(rtf, "li", Indent(i));

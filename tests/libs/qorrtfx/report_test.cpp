@@ -82,7 +82,7 @@ TEST_F(Report, AHeadingKeepsWithTheTextBeyondABlankParagraph) {
     QORRTFX_WriteParagraph(0, " ");
     const std::string rtf = Finish();
     const std::string body = rtf.substr(rtf.rfind("\\pard", rtf.find("Heading")));
-    EXPECT_EQ(support::Count(body, "\\keepn"), 2);
+    EXPECT_EQ(support::Count(body, "\\keepn"), 3);  // heading, gap and first line
     EXPECT_EQ(support::Count(body.substr(body.find("Body")), "\\keepn"), 0);
 }
 
