@@ -105,7 +105,7 @@ int C1Skizze::PlotFlasLast(int i) {
     const FlatLintel lintel(item);
     const double depth = lintel.symbolSize / 4.0;
 
-    // The margins are those of the system sketch, so that the two line up in the report.
+    // The strokes make the picture at least as wide as the system sketch.
     DrawMarginStroke(lintel.opening.Member().left, -0.01);
     DrawRectangle({0.0, lintel.opening.Span()}, depth, 0.0);
     DrawMarginStroke(lintel.section.right, -0.01);

@@ -15,8 +15,9 @@ constexpr double ArrowLength = 0.5;
 constexpr double WallAboveHeight = 0.25;
 constexpr double UpperStressHeight = 0.3;
 constexpr double LowerStressHeight = 0.25;
-constexpr double LabelOffset = 0.1;  // of a label's foot from the level that it names
-constexpr double LabelSize = 0.0;    // the small default font
+constexpr double LabelOffset = 0.1;   // of a label's foot from the level that it names
+constexpr double LabelSize = 0.0;     // the small default font
+constexpr double LabelHeight = 0.12;  // of that font: labels come no nearer to each other
 
 /// The view of the wall under a bearing. x = 0 is its left edge and y = 0 the top of the slab.
 struct View {
@@ -91,7 +92,7 @@ void DrawWallAbove(const View& view) {
     if (view.item.kld == 1)
         drawBlock({bearing.left, view.IsCentred() ? bearing.right : view.Right()});
     if (view.IsCentred()) drawBlock({bearing.right, view.Right()});
-    view.Label("L", -LabelOffset);
+    view.Label("L", std::min(0.0, view.item.tl - LabelHeight) - LabelOffset);
 }
 
 void DrawPointLoad(const View& view) {
@@ -111,8 +112,11 @@ Extent DrawBearing(const View& view) {
     const double level = view.item.tl;
     const bool pad = view.result.kissen_h_gew > 0.0;
     const Extent loaded = view.Under(pad ? view.result.kissen_b_gew : view.item.ll);
-    if (pad) DrawRectangle(loaded, level + view.result.kissen_h_gew, level);
+    const double underPad = level + view.result.kissen_h_gew;
+    if (pad) DrawRectangle(loaded, underPad, level);
     DrawRectangle(loaded, level, level + UpperStressHeight);
+    // The stress block is as wide as the pad and would hide one of the usual height altogether.
+    if (pad) DrawLine({loaded.left, underPad}, {loaded.right, underPad});
     view.Label(view.IsCentred() ? "s1" : "s 1", level + LabelOffset);
     return loaded;
 }
@@ -125,7 +129,8 @@ void DrawStrongerMasonry(const View& view, Extent top) {
     DrawPolygon(
         {{foot.left, level}, {foot.right, level}, {top.right, topLevel}, {top.left, topLevel}});
     DrawRectangle(foot, level, level + LowerStressHeight);
-    view.Label(view.IsCentred() ? "s2" : "s 2", level + LabelOffset);
+    view.Label(view.IsCentred() ? "s2" : "s 2",
+               std::max(level, view.item.tl + LabelHeight) + LabelOffset);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr double CaptionSize = 1.5;
 constexpr double Gap = 0.25;
 constexpr double SymbolSize = 0.25;  // of supports and arrowheads
 
-/// A metre beyond either wall, in both sketches, so that the two line up in the report.
+/// Both sketches reach a metre beyond either wall.
 void DrawSideMargins(const C1Eingabe::SRiba& item) {
     DrawMarginStroke(-1.0 - item.la, -0.01);
     DrawMarginStroke(item.lw + item.la + 1.0, -0.01);

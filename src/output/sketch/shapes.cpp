@@ -1,5 +1,6 @@
 #include "output/sketch/shapes.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/numbers.h"
@@ -36,6 +37,11 @@ void DrawPolyline(std::initializer_list<Point> points) {
 }
 
 void DrawCircle(Point centre, double radius) {
+    // Coordinates are cut to a grid of 5 mm. A side that lay right on it could fall either way and
+    // make an oval of a bar, so the centre moves a hair off the grid.
+    constexpr double Hair = 0.00015;
+    centre.x += std::copysign(Hair, centre.x);
+    centre.y += std::copysign(Hair, centre.y);
     MORLIX_Arc(ToFloat(centre.x - radius), ToFloat(centre.y - radius), ToFloat(centre.x + radius),
                ToFloat(centre.y + radius), 0.0F, 0.0F, 0.0F, 0.0F);
 }

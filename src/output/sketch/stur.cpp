@@ -28,7 +28,7 @@ int C1Skizze::PlotSturLast(int i) {
     const C1Eingabe::SStur& item = m_eingabe.aStur.at(i);
     const Opening opening{item.lw, item.la};
 
-    // The margins are those of the system sketch, so that the two line up in the report.
+    // The strokes make the picture at least as wide as the system sketch.
     DrawMarginStroke(opening.Member().left, 0.01);
     DrawRectangle({0.0, opening.Span()}, 0.0, -item.d / 8.0);
     DrawMarginStroke(opening.Section(item.b, item.d).right, 0.01);

@@ -108,6 +108,15 @@ TEST_F(OpeningSketch, LintelLiesOnOpenWallsBesideItsSection) {
                 ElementsAre(Covers(2.74, 2.76, -0.06, -0.04), Covers(2.89, 2.91, -0.06, -0.04)));
 }
 
+TEST_F(OpeningSketch, BarsAreRoundWhateverTheCover) {
+    for (int cover = 20; cover <= 60; cover += 5) {
+        stur.h = stur.d - cover / 1000.0;
+        for (const emf::Shape& bar : Draw(&C1Skizze::PlotSturSystem).All(emf::Kind::Arc)) {
+            EXPECT_EQ(bar.box.Width(), bar.box.Height()) << cover << " mm";
+        }
+    }
+}
+
 TEST_F(OpeningSketch, LintelsShowTheLoadsThatWereCalculated) {
     AddFloorAndPointLoad();
     berechnung.CalcWoel(Item, Item, -1);

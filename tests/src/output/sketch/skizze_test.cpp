@@ -180,6 +180,25 @@ TEST_F(BearingSketch, EverythingIsFlushWithTheEndOfTheWall) {
                             Covers(0.4, 1.4, 1.04, 1.29)));
 }
 
+TEST_F(BearingSketch, PadShowsThroughTheStressBlock) {
+    result.kissen_h_gew = 0.125;
+    result.kissen_b_gew = 0.4;
+    EXPECT_THAT(Draw(&C1Skizze::PlotPres).shapes.back(), Covers(0.9, 1.3, 0.465, 0.465));
+}
+
+TEST_F(BearingSketch, LabelsKeepApartWhereTheirLevelsMeet) {
+    item.tl = 0;
+    item.plg = result.ned0 = 5;
+    result.unter_h_erf = 0.02;
+    const emf::Picture picture = Draw(&C1Skizze::PlotPres);
+    const std::vector<std::string> labels = Labels(picture);
+    ASSERT_THAT(labels, ElementsAre("L", "E", "s1", "s2"));
+    for (std::size_t k = 1; k < labels.size(); ++k) {
+        const emf::Text& above = picture.Find(labels[k - 1]);
+        EXPECT_GE(picture.Find(labels[k]).at.y, above.at.y + 0.9 * above.height) << labels[k];
+    }
+}
+
 TEST_F(SketchTest, ClosingPlacesTheSketchIntoTheReport) {
     rtfx.rtf_open(1, "");
     Draw(&C1Skizze::PlotTfpr);
