@@ -155,8 +155,8 @@ Pad Lengthen(const SPres& item, SPresErg& erg, const Pad& first) {
 void SizePad(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     const std::optional<double> required = RequiredLength(item, erg, erg.fd_wirk);
     erg.kissen_fehler = !required;
-    erg.kissen_l_erf = required.value_or(item.ll);
-    const double wholeCentimetres = StepsToCover(erg.kissen_l_erf, 0.01) / 100.0;
+    erg.kissen_l_erf = required.value_or(std::abs(item.ll));
+    const double wholeCentimetres = std::max(1.0, StepsToCover(erg.kissen_l_erf, 0.01)) / 100.0;
     Pad pad = PadOfLength(item, erg, Choose(item.kissen_l_inp, erg.kissen_l_erf, wholeCentimetres));
 
     double lengthForBeta = pad.length;
@@ -188,7 +188,7 @@ void SizePad(const SPres& item, SPresErg& erg, SWorkingValues& values) {
 void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     const std::optional<double> required = RequiredLength(item, erg, erg.fd);
     erg.hoeher_fehler = !required;
-    erg.unter_l_erf = required.value_or(item.ll);
+    erg.unter_l_erf = required.value_or(std::abs(item.ll));
     const double wholeUnits =
         FirstUnitLength + StepsToCover(erg.unter_l_erf - FirstUnitLength, UnitLength) * UnitLength;
     erg.unter_l_gew = Choose(item.unter_l_inp, erg.unter_l_erf, wholeUnits);

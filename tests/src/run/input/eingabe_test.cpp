@@ -137,5 +137,16 @@ TEST(Input, AMemberFindsTheFirstArchOfItsNumber) {
     EXPECT_EQ(in.FindWoel(in.aStur[2]), std::nullopt) << "an empty slot is no item";
 }
 
+TEST(Input, OnlyAClassicChapterLineReadsAsOne) {
+    support::Session session("<job/>");
+    C1QOR host(nullptr);
+    host.OpenIn(session.folder.Write("in", "SY Sturz\n1.25\n"));
+    C1Eingabe eingabe(host);
+    EXPECT_EQ(eingabe.ReadClassicLine(), 1);
+    EXPECT_EQ(eingabe.szZeile, "SY Sturz");
+    EXPECT_EQ(eingabe.ReadClassicLine(), 0) << "data";
+    EXPECT_EQ(eingabe.ReadClassicLine(), 0) << "the end";
+}
+
 }  // namespace
 }  // namespace tolmar::test

@@ -95,10 +95,15 @@ TEST(BearingPressure, APadThatCannotBeSizedIsNotFulfilled) {
     const struct {
         const char* keys;
         const char* wall;
-    } cases[] = {{"paufq=120 plq=408", "fk=3"}, {"paufq=100 plq=500 a1=0.01", "fk=3"},
-                 {"paufq=120", "fk=0"},         {"paufq=120", "fk=-3"},
-                 {"paufq=1e9", "fk=3"},         {"paufq=120 plq=407", "fk=3"},
-                 {"paufq=20 bl=-0.24", "fk=3"}, {"paufq=20 dw=-0.24", "fk=3"}};
+    } cases[] = {{"paufq=120 plq=408", "fk=3"},
+                 {"paufq=100 plq=500 a1=0.01", "fk=3"},
+                 {"paufq=120", "fk=0"},
+                 {"paufq=120", "fk=-3"},
+                 {"paufq=1e9", "fk=3"},
+                 {"paufq=120 plq=407", "fk=3"},
+                 {"paufq=20 bl=-0.24", "fk=3"},
+                 {"paufq=20 dw=-0.24", "fk=3"},
+                 {"paufq=20 dw=-0.24 ll=0", "fk=3"}};
     for (const auto& [keys, wall] : cases) {
         SCOPED_TRACE(std::string(keys) + " " + wall);
         const SPresErg erg = Pres(keys, wall, wall);
