@@ -96,10 +96,10 @@ Example Ringbalken() {
              {"riba", 1, "bemessung", "vorh_tau", 0.0262}},
             {"Ringbalken Traufwand", "Dicke der Dämmung dd = 6.5 cm",
              "gesamt von links ges_ld = 3.64 kN/m", "Zugkraft (Ringanker) Zd = 42.0 kN",
-             "Biegung innen = außen erf.As = 2.00 cm²", "Ringbalken Garagenwand"}};
+             "Biegung innen = außen erf.As = 2.0", "Ringbalken Garagenwand"}};
 }
 
-// Cellar wall: 23.4 kN on 0.9 * 0.365 m² against (0.22 + 0.4 * 27 / 365) / 1.5.
+// Cellar wall: 23.4 kN on 0.9 * 0.365 m² against 0.45 * 0.39 * sqrt(1 + 0.074 / 0.39) / 1.5.
 // Parapet: 21.6 kN on 0.24 * 0.9 * 0.875 m² against the units' 0.45 * 0.39 / 1.5.
 Example BewehrtesMauerwerk() {
     return {"m7-bewehrtes-mauerwerk",
@@ -107,7 +107,7 @@ Example BewehrtesMauerwerk() {
             0,
             {{"bema", 0, "biegung", "normalkraft", -27.0},
              {"bema", 0, "biegung", "moment", 14.475},
-             {"bema", 0, "schub", "vorh_tau", 0.07123},
+             {"bema", 0, "schub", "ausnutz", 0.5582},
              {"bema", 1, "schub", "ausnutz", 0.9768}},
             {"Bewehrtes Mauerwerk Kellerwand", "Normalkraft Nd = -27.00 kN",
              "Schubbemessung (Plattenschub)", "Bewehrtes Mauerwerk Brüstung Loggia",

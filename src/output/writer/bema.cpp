@@ -98,7 +98,7 @@ int C1Ausgabe::WriteBema(int i) {
         page.Picture(item.skizzeresult_biegung, item.skizzeresult_biegung_dateiname);
     }
     if (item.ks == 1) PrintShear(page, item.ksp == 1, erg);
-    if (erg.fehler.querschnitt) page.Print(SectionInsufficient);
+    if (erg.fehler.querschnitt) page.Warn(SectionInsufficient);
     if (item.ks == 1) page.Picture(item.skizzeresult_schub, item.skizzeresult_schub_dateiname);
     page.Break();
     return 1;

@@ -105,7 +105,7 @@ int C1Ausgabe::WriteFlas(int i) {
     page.BlankLine();
     PrintBending(page, item, m_berechnung.fk_bem, erg.erf_as);
     const bool shearFulfilled = PrintShear(page, erg, m_berechnung);
-    if (!shearFulfilled || erg.fehler.querschnitt) page.Print(SectionInsufficient);
+    if (!shearFulfilled || erg.fehler.querschnitt) page.Warn(SectionInsufficient);
     page.Break();
     page.Picture(item.skizzeresult_bemessung, item.skizzeresult_bemessung_dateiname);
     return 1;

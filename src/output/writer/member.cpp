@@ -26,7 +26,7 @@ void PrintSpan(Page& page, const SpanLines& lines, double lw, double la, double 
 void PrintLintelSpan(Page& page, const SpanLines& lines, const input::SLintel& lintel,
                      double syslen) {
     PrintSpan(page, lines, lintel.lw, lintel.la, syslen);
-    if (syslen > MaxLintelSpan) page.Print(lines.tooLong);
+    if (syslen > MaxLintelSpan) page.Warn(lines.tooLong);
     page.Gap();
 }
 

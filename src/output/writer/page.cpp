@@ -48,4 +48,9 @@ int Page::Load(templates::Block block, int id) {
     return id - block.first + 1;
 }
 
+void Page::SetRowBold(int row) {
+    const int columns = static_cast<int>(m_rtfx.Zeilen.at(row).Spalten.size());
+    for (int column = 1; column <= columns; ++column) m_rtfx.SetCellBold(row, column);
+}
+
 }  // namespace tolmar

@@ -29,6 +29,13 @@ public:
         m_rtfx.WriteZeile(1);
     }
 
+    /// The same for a table row that tells of a failed check: in bold, so that nobody overlooks it.
+    template <class... Fields>
+    void Warn(const templates::Line<Fields...>& line, std::type_identity_t<Fields>... values) {
+        SetRowBold(Load(line.block, line.id));
+        Print(line, values...);
+    }
+
     /// The translated text of a line that serves as a word in another.
     std::string TextOf(const templates::Plain& line);
 
@@ -52,6 +59,7 @@ public:
 private:
     /// Has the engine hold the block and returns the line's number in it.
     int Load(templates::Block block, int id);
+    void SetRowBold(int row);
 
     const C1QOR& m_qor;
     C1RTFX& m_rtfx;

@@ -140,7 +140,7 @@ void PrintVerdict(Page& page, const PresCheck& check) {
     if (check.Fulfilled()) {
         page.Print(pres::Verdict, check.load < check.resistance ? "<" : "=", "");
     } else {
-        page.Print(pres::Verdict, ">", "nicht");
+        page.Warn(pres::Verdict, ">", "nicht");
     }
     page.Break();
 }

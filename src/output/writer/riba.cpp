@@ -69,9 +69,9 @@ void PrintDesign(Page& page, const input::SRiba& item, const result::SRibaErg& e
         page.Print(riba::ShearStresses, values.vorh_tau, values.zul_tau);
     }
     if (erg.fehler.querschnitt) {
-        page.Print(SectionInsufficient);
+        page.Warn(SectionInsufficient);
     } else if (!concrete && !IsFulfilled(erg.ausnutz)) {
-        page.Print(riba::ShearNotCarried);
+        page.Warn(riba::ShearNotCarried);
     }
     page.Break();
 }

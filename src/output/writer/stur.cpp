@@ -64,7 +64,7 @@ void PrintDesign(Page& page, const input::SStur& item, const result::SSturErg& e
     } else {
         PrintMasonryShear(page, erg, values);
     }
-    if (erg.fehler.querschnitt) page.Print(SectionInsufficient);
+    if (erg.fehler.querschnitt) page.Warn(SectionInsufficient);
 }
 
 }  // namespace

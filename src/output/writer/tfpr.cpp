@@ -47,8 +47,8 @@ void PrintConditions(Page& page, const input::STfpr& item, double area) {
     const bool nearAxis = IsFulfilled(std::abs(item.el), item.dw / 6.0);
     page.Print(tfpr::ConditionsTitle);
     page.Print(tfpr::Area, area);
-    page.Print(smallArea ? tfpr::AreaFulfilled : tfpr::AreaTooLarge);
-    page.Print(nearAxis ? tfpr::EccentricityFulfilled : tfpr::EccentricityTooLarge);
+    smallArea ? page.Print(tfpr::AreaFulfilled) : page.Warn(tfpr::AreaTooLarge);
+    nearAxis ? page.Print(tfpr::EccentricityFulfilled) : page.Warn(tfpr::EccentricityTooLarge);
     page.Break();
 }
 

@@ -65,6 +65,12 @@ TEST(WritePres, ReportAndResultsAgreeOnEveryCheck) {
     }
 }
 
+TEST(WritePres, OnlyTheFailedVerdictIsBold) {
+    const Written job("M8", Pres("paufg='150'"));
+    EXPECT_THAT(job.rtf, testing::ContainsRegex(R"(\\b +NEdc > NRdc)"));
+    EXPECT_THAT(job.rtf, testing::Not(testing::ContainsRegex(R"(\\b +NEdc < NRdc)")));
+}
+
 TEST(WritePres, HalfStoreyCheckThatCannotRunGetsNoVerdict) {
     const Written job("M8", Pres("paufg='100' tl='1.5'"));
     EXPECT_EQ(VerdictsInResults(job), "+   ");

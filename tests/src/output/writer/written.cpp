@@ -49,7 +49,7 @@ void RunJob(const kxdom::Document& document) {
 Written::Written(std::string_view module, std::string_view items)
     : m_session(support::Job(module, items)) {
     RunJob(m_session.document);
-    const std::string rtf = qorrtfx::TakeReport().value();
+    rtf = qorrtfx::TakeReport().value();
     EXPECT_EQ(support::RtfFault(rtf), "");
     EXPECT_THAT(m_session.messages.shown, testing::IsEmpty());
     EXPECT_THAT(m_session.document.Problems(), testing::IsEmpty());

@@ -30,6 +30,7 @@ public:
     /// The first cells of the lines, from the one that is `first` up to the one that is `end`.
     std::vector<std::string> Labels(std::string_view first, std::string_view end = {}) const;
 
+    std::string rtf;
     std::vector<std::string> lines;  ///< as support::RtfLines gives them
 
 private:
