@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <utility>
 
 #include "gdi/metrics.h"
 
@@ -92,6 +93,36 @@ std::vector<Dash> Dashes(const Side& side, double period, int piecesPerDash) {
     return dashes;
 }
 
+/// The corners of a closed shape; a curve has many.
+std::vector<POINT> Flattened(const Shape& shape) {
+    constexpr int Pieces = 96;
+    if (shape.kind == Kind::Polygon || shape.kind == Kind::Rectangle) return shape.points;
+    const Curve curve(shape);
+    std::vector<POINT> corners;
+    for (int i = 0; i <= Pieces; ++i) corners.push_back(curve.At(1.0 * i / Pieces));
+    if (shape.kind == Kind::Pie) corners.push_back(curve.Centre());
+    return corners;
+}
+
+/// Where the outline crosses a horizontal line, from left to right.
+std::vector<double> Crossings(const std::vector<POINT>& corners, double y) {
+    std::vector<double> crossings;
+    POINT from = corners.back();
+    for (const POINT to : corners) {
+        if ((from.y <= y) != (to.y <= y)) {
+            crossings.push_back(from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y));
+        }
+        from = to;
+    }
+    std::sort(crossings.begin(), crossings.end());
+    return crossings;
+}
+
+/// The row or column of a tile that a position falls on. Tiles start at the origin.
+int InTile(int position, int size) {
+    return (position % size + size) % size;
+}
+
 RECT Bounds(const Shape& shape) {
     if (shape.kind != Kind::Arc && shape.kind != Kind::Pie) return shape.box;
     const Curve curve(shape);
@@ -153,6 +184,31 @@ std::vector<std::vector<Dash>> DashedSides(const Shape& shape, double period) {
         }
     }
     return sides;
+}
+
+CBitmap PatternFill(const Shape& shape, double grain) {
+    const CBitmap& tile = *shape.brush.pattern;
+    const RECT box = Bounds(shape);
+    const std::vector<POINT> corners = Flattened(shape);
+    const int columns = std::max(1, Round((box.right - box.left) / grain));
+    const int rows = std::max(1, Round((box.bottom - box.top) / grain));
+    const POINT first = {Round(box.left / grain), Round(box.top / grain)};
+
+    std::vector<COLORREF> pixels;
+    for (int row = 0; row < rows; ++row) {
+        const std::vector<double> crossings =
+            Crossings(corners, box.top + (row + 0.5) * (box.bottom - box.top) / rows);
+        const std::size_t tileRow = InTile(first.y + row, tile.Height());
+        std::size_t passed = 0;
+        for (int column = 0; column < columns; ++column) {
+            const double x = box.left + (column + 0.5) * (box.right - box.left) / columns;
+            while (passed < crossings.size() && crossings[passed] < x) ++passed;
+            const COLORREF colour =
+                tile.Pixels()[tileRow * tile.Width() + InTile(first.x + column, tile.Width())];
+            pixels.push_back(passed % 2 == 1 ? colour : CBitmap::Transparent);
+        }
+    }
+    return {columns, rows, std::move(pixels)};
 }
 
 }  // namespace gdi

@@ -21,4 +21,8 @@ using Dash = std::vector<POINT>;
 /// dashes start about `period` apart.
 std::vector<std::vector<Dash>> DashedSides(const Shape& shape, double period);
 
+/// The inside of a closed shape, tiled with the pattern of its brush, as a bitmap that covers the
+/// shape's bounds and is transparent elsewhere. Its pixels are about `grain` wide.
+CBitmap PatternFill(const Shape& shape, double grain);
+
 }  // namespace gdi

@@ -20,8 +20,8 @@ void PadToWord(std::string& bytes) {
 }
 
 /// The bytes blue, green, red, alpha; the colours are multiplied by the alpha.
-std::uint32_t StoredPixel(COLORREF pixel, bool alpha) {
-    if (pixel == CBitmap::Transparent) return alpha ? 0 : 0xFFFFFFFF;
+std::uint32_t StoredPixel(COLORREF pixel) {
+    if (pixel == CBitmap::Transparent) return 0;
     return RGB(GetBValue(pixel), GetGValue(pixel), GetRValue(pixel)) | 0xFF000000;
 }
 
@@ -65,7 +65,7 @@ Dib::Dib(const CBitmap& bitmap, bool alpha, bool mirrorX, bool mirrorY)
         const std::size_t y = mirrorY ? row : height - 1 - row;
         for (int column = 0; column < width; ++column) {
             const std::size_t x = mirrorX ? width - 1 - column : column;
-            const std::uint32_t pixel = StoredPixel(bitmap.Pixels()[y * width + x], alpha);
+            const std::uint32_t pixel = StoredPixel(bitmap.Pixels()[y * width + x]);
             rows.append(BytesOf(pixel).data(), bitsPerPixel / 8);
         }
         PadToWord(rows);

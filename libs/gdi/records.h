@@ -35,7 +35,6 @@ enum class Record : std::uint32_t {
     StretchDiBits = 81,
     CreateFont = 82,
     TextOut = 84,
-    CreatePatternBrush = 94,
     AlphaBlend = 114,
 };
 
@@ -94,7 +93,7 @@ struct Dib {
     int bitsPerPixel = 24;  ///< 32 with an alpha channel
     std::string rows;
 
-    /// Without an alpha channel, transparent pixels become white.
+    /// Transparent pixels need the alpha channel.
     Dib(const CBitmap& bitmap, bool alpha, bool mirrorX, bool mirrorY);
 
     /// The offsets and sizes of header and rows, when these start at that offset of their record.

@@ -14,13 +14,14 @@ namespace {
 
 using Kind = Shape::Kind;
 
-// A picture is scaled to about this size in the report, however large it was drawn. Hairlines and
-// dashes are sized for that; all in mm.
+// A picture is scaled to about this size in the report, however large it was drawn. Hairlines,
+// dashes and patterns are sized for that. The three lengths are in mm.
 constexpr double ShownWidth = 110.0;
 constexpr double ShownHeight = 60.0;
 constexpr double ShownHairline = 0.18;
 constexpr double DashPeriodInHairlines = 11.0;
 constexpr int DashPeriodInWidths = 5;
+constexpr double PatternGrainInHairlines = 1.4;
 
 /// A white line rubs out a black one. Were it no wider, smoothing would leave a grey trace.
 constexpr int EraserInHairlines = 2;
@@ -156,15 +157,7 @@ private:
     }
 
     void Create(int entry, const LOGBRUSH& brush) {
-        if (!brush.pattern) {
-            m_out.Begin(Record::CreateBrush, entry, brush.hollow, brush.colour & ColourBits, 0);
-            return;
-        }
-        constexpr std::size_t FixedSize = 32;
-        const Dib dib(*brush.pattern, false, false, false);
-        m_out.Begin(Record::CreatePatternBrush, entry, 0);
-        dib.PutLayout(m_out, FixedSize);
-        dib.PutData(m_out);
+        m_out.Begin(Record::CreateBrush, entry, brush.hollow, brush.colour & ColourBits, 0);
     }
 
     void Create(int entry, const LOGFONT& font) {
@@ -185,7 +178,7 @@ private:
         SetMode(Record::SetRop2, m_rasterOperation, shape.rasterOperation);
         const LOGPEN solid = {PS_SOLID, WidthOf(shape.pen), shape.pen.colour};
         const bool filled = shape.kind != Kind::Line && shape.kind != Kind::Arc;
-        if (filled) Select(m_brush, shape.brush);
+        if (filled) PrepareFill(shape, bounds);
         if (filled || shape.pen.style == PS_SOLID) {
             Select(m_pen, shape.pen.style == PS_SOLID ? solid : LOGPEN{.style = PS_NULL});
             PutShape(shape);
@@ -201,6 +194,13 @@ private:
             for (const Dash& dash : side) m_out.Put(dash.size());
             for (const Dash& dash : side) m_out.Put(dash);
         }
+    }
+
+    /// Readers ignore a pattern brush or tile it in their own pixels; so a pattern is a bitmap.
+    void PrepareFill(const Shape& shape, const RECT& bounds) {
+        if (!shape.brush.pattern) return Select(m_brush, shape.brush);
+        Draw(Image{bounds, PatternFill(shape, PatternGrainInHairlines * m_hairline)}, bounds);
+        Select(m_brush, LOGBRUSH{.hollow = true});
     }
 
     void PutShape(const Shape& shape) {

@@ -100,8 +100,7 @@ private:
             case 18: m_opaque = record.Unsigned(8) == 2; return;
             case 37: return Select(record.Unsigned(8));
             case 38: return Create(Pen, record);
-            case 39:
-            case 94: return Create(Brush, record);
+            case 39: return Create(Brush, record);
             case 40: return Delete(record.Unsigned(8));
             case 42: return AddBoxed(Kind::Ellipse, record, 0);
             case 43: return AddBoxed(Kind::Rectangle, record, 0);
@@ -165,8 +164,7 @@ private:
         }
         if (kind == Kind::Line || kind == Kind::Arc) return shape;
         const Record& brush = Selected(Brush);
-        shape.patterned = brush.Unsigned(0) == 94;
-        if (!shape.patterned && brush.Unsigned(12) == 0) shape.fill = brush.Unsigned(16);
+        if (brush.Unsigned(12) == 0) shape.fill = brush.Unsigned(16);
         return shape;
     }
 
@@ -174,12 +172,28 @@ private:
         Shape& shape = Add(kind);
         shape.points = PointsAt(record, 28, record.Unsigned(24));
         shape.box = BoxAround(shape.points);
+        if (kind == Kind::Polygon) TakePattern();
     }
 
     void AddBoxed(Kind kind, const Record& record, std::size_t rays) {
         Shape& shape = Add(kind);
         shape.box = BoxAt(record, 8);
         shape.points = PointsAt(record, 24, rays);
+        if (rays == 0) TakePattern();
+    }
+
+    /// Joins the last shape with a bitmap that was drawn for its inside.
+    void TakePattern() {
+        std::vector<Shape>& shapes = m_picture.shapes;
+        if (shapes.size() < 2) return;
+        const auto bitmap = shapes.end() - 2;
+        Shape& shape = shapes.back();
+        if (bitmap->kind != Kind::Bitmap || bitmap->box != shape.box || shape.fill != NoColour)
+            return;
+        shape.patterned = true;
+        shape.columns = bitmap->columns;
+        shape.pixels = std::move(bitmap->pixels);
+        shapes.erase(bitmap);
     }
 
     void AddDashes(const Record& record) {
@@ -200,14 +214,15 @@ private:
     }
 
     void AddBitmap(const Record& record, std::size_t sizeOffset, std::size_t layoutOffset) {
-        const Point corner = PointAt(record, 24);
-        const Point size = PointAt(record, sizeOffset);
+        const auto far = [&](std::size_t axis) {
+            return (record.Signed(24 + axis) + record.Signed(sizeOffset + axis)) / m_pixelsPerUnit;
+        };
         const std::size_t info = record.Unsigned(layoutOffset);
         const std::size_t bits = record.Unsigned(layoutOffset + 8);
         const std::size_t depth = record.Unsigned(info + 14, 2) / 8;
 
         Shape shape = {.kind = Kind::Bitmap};
-        shape.box = {corner.x, corner.y, corner.x + size.x, corner.y + size.y};
+        shape.box = {LengthAt(record, 24), LengthAt(record, 28), far(0), far(4)};
         shape.columns = record.Signed(info + 4);
         const std::size_t stride = (shape.columns * depth + 3) / 4 * 4;
         for (int row = record.Signed(info + 8) - 1; row >= 0; --row) {

@@ -46,9 +46,9 @@ struct Shape {
     bool dashed = false;
     std::vector<double> dashes;  ///< their lengths
     std::uint32_t fill = NoColour;
-    bool patterned = false;             ///< filled with a bitmap
+    bool patterned = false;             ///< unfilled, over a bitmap of the same box
     int columns = 0;                    ///< of a bitmap
-    std::vector<std::uint32_t> pixels;  ///< of a bitmap, by rows from the top left
+    std::vector<std::uint32_t> pixels;  ///< of a bitmap or pattern, by rows from the top left
 };
 
 struct Text {

@@ -61,7 +61,10 @@ POINT C1Plot::CalcFootPoint(POINT p1, POINT p2, POINT point) {
     C1Gerade line;
     line.Set(p1, p2);
 
-    const double slope = std::tan(CalcAngle(p1, p2) - PlotHalfPi);
+    // Angles count y upward and slopes downward. Beside a vertical line the slope is only what the
+    // short pi leaves of 0; its sign is kept there, as it decides which way the foot is cut.
+    const double tangent = std::tan(CalcAngle(p1, p2) - PlotHalfPi);
+    const double slope = line.vertical ? tangent : -tangent;
     C1Gerade normal = {.slope = slope, .intercept = point.y - point.x * slope};
     if (PlotDegrees(std::abs(std::atan(slope))) > SteepestDegrees) normal.Set(point, point);
     return line.Intersect(normal);

@@ -70,6 +70,7 @@ void DrawFigures() {
     const std::array x = {0.0F, 1.0F, 0.5F};
     const std::array y = {1.5F, 1.5F, 0.9F};
     MORLIX_Polygon(x.data(), y.data(), 3);
+    MORLIX_Ellipse(4.8F, 0.1F, 5.4F, 0.7F, false);
     MORLIX_SelectStockBrush(5);
     Block(1.2F, 1.1F, 3.0F, 1.3F);
     SketchState().context.StretchBlt({260, 180, 380, 300}, hatch);
