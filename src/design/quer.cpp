@@ -100,8 +100,12 @@ C1Quer& C1Quer::operator=(const C1Quer& source) {
     }
     SQuerDaten::operator=(source);
     Werte.resize(std::max(nQuerWerte, 0));
-    if ((Bemetyp == 2 || Bemetyp == 5) && iProf == ProfilAusDatenbank) FoldProfile(Werte);
+    NormProfil();
     return *this;
+}
+
+void C1Quer::NormProfil() {
+    if ((Bemetyp == 2 || Bemetyp == 5) && iProf == ProfilAusDatenbank) FoldProfile(Werte);
 }
 
 void C1Quer::Reset() {

@@ -138,8 +138,11 @@ public:
     C1Quer(const C1Quer&) = default;
     C1Quer(C1Quer&&) = default;
 
-    /// A steel profile from the data base (iProf 81) arrives folded to one width and one height.
+    /// Copies, then applies NormProfil.
     C1Quer& operator=(const C1Quer& source);
+
+    /// Folds a steel profile from the data base (iProf 81) to one width and one height.
+    void NormProfil();
 
     /// Every field but nQuerWerte gets its default, and Werte that many zeros.
     void Reset();

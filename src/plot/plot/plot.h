@@ -13,6 +13,7 @@
 #include "gdi/dc.h"
 #include "host/util/settings.h"
 #include "plot/plot/beschriftung.h"
+#include "plot/plot/last_figur.h"
 #include "plot/plot/rect.h"
 
 namespace tolmar {
@@ -300,6 +301,29 @@ public:
     int PlotMarker(POINT centre, const std::string& text, int height, double angle, bool left,
                    bool bottom, bool right, bool top, bool box);
 
+    // Loads. A label that would meet an earlier text is left out.
+
+    /// Draws the figure of a load and keeps its outline. Returns the distance of its base from the
+    /// member, 1 in place of 0; for a load off the member nothing is drawn and the result is the
+    /// offset. A figure that stays at its offset throws ("debug") for a slot from 99 on.
+    int PlotLast(SLastFigur last);
+
+    /// A band with an arrow at each end, or only the arrow at its start. A band that carries on
+    /// from the last one does not repeat the value.
+    int PlotTrapezLast(const SLabelCorners& at, const SLastWerte& werte, bool arrowOnly);
+
+    /// A half circle with an arrowhead, and the picture of a settlement. Both fill the square
+    /// about the stroke from base to top; the angle is the member's.
+    int PlotMomentLast(POINT base, POINT top, const SLastWerte& werte, double angle);
+    int PlotStsLast(POINT base, POINT top, const SLastWerte& werte, double angle);
+
+    /// A band with only a label.
+    int PlotTempLast(const SLabelCorners& at, const SLastWerte& werte);
+
+    /// One arrow across the member and one along it, between labels of the given widths.
+    int PlotKomponentenLast(const SLabelCorners& at, const SLastWerte& werte, int width1,
+                            int width2);
+
     // Bitmaps, frames and symbols
 
     /// A picture of the bitmap library, which lives as long as the plot; null when there is none.
@@ -392,6 +416,9 @@ private:
     void PlotDimensionMark(POINT at, double angle, int size);
     void PlotMarkerText(POINT centre, const std::string& text, int height, double angle,
                         POINT size);
+
+    /// Tells whether the outline is clear of those in the slots before this one.
+    bool TakeLoadSlot(int slot, const C1Rect& outline);
 
     void CadLine(POINT to) const;
     void CadArc(const RECT& box, POINT from, POINT to) const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plot/plot/units.h"
+#include "plot/sketchapi/arguments.h"
 #include "plot/sketchapi/state.h"
 
 namespace tolmar {
@@ -39,19 +40,6 @@ int OnPlot(Call call) {
     }
 }
 
-/// To logical units in single precision, and without regard to the origin.
-int Direct(float value) {
-    return ToInt(value * static_cast<float>(C1Plot::LogicalPerUnit));
-}
-
-POINT Direct(float x, float y) {
-    return {Direct(x), Direct(y)};
-}
-
-RECT Direct(float left, float top, float right, float bottom) {
-    return BoxBetween(Direct(left, top), Direct(right, bottom));
-}
-
 float ToUnits(double logical) {
     return static_cast<float>(logical * 0.0001);
 }
@@ -62,10 +50,6 @@ int Height(const C1Plot& plot, float size) {
 
 int Lift(float across, bool hang, int height) {
     return ToInt(Delta(hang ? height : 0, Direct(across)));
-}
-
-std::string Text(const char* text) {
-    return text != nullptr ? text : "";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "statics/loads/last_tr.h"
 #include "statics/system/entries.h"
 #include "statics/system/table.h"
+#include "statics/system/views.h"
 
 namespace tolmar {
 
@@ -49,6 +50,9 @@ public:
     /// The highest load case in use; 0 when there is none.
     int GetMaxLastfall() const;
 
+    /// Whether x, in m, is not behind the end. A sum of floats may miss the end by a hair.
+    bool ReachesTo(double x) const;
+
     /// The number of the last node. Unlike `m_nFeld` it is never that of a refused entry.
     int LastNode() const;
 
@@ -67,6 +71,25 @@ public:
     double GetFeldWert6(int k) const { return Feld(k).dWert6; }
     int GetFeldZahl1(int k) const { return Feld(k).iStuetzeObenTyp; }
     int GetFeldZahl2(int k) const { return Feld(k).iStuetzeUntenTyp; }
+
+    // Drawings, see statics/sketch. Ints are logical units. Without a plot nothing is drawn.
+
+    /// Draws as much of the system as `m_iModus` asks for. With `automatic` the line is first laid
+    /// across the page, leaving room on its two sides in the ratio of the weights f1 and f2.
+    void PlotSystem(SSystemLinie& line, bool automatic = false, double f1 = 1.0, double f2 = 1.0);
+
+    /// The support of node k, and a hinge. False when the mode shows no symbols or k is no node.
+    bool PlotFeldEnde(int k, POINT at, int width, int height, int fontHeight, int penWidth);
+    bool PlotGelenk(POINT at, int width, int height);
+
+    /// The loads, over a sketch drawn on the same line before. False when the view shows nothing.
+    bool PlotLasten(const SSystemLinie& line, const SLastbild& view);
+
+    /// A number in a circle, a little behind the end of the line and `across` from it.
+    void PlotNummer(int n, POINT p1, POINT p2, int height, int across);
+
+    /// The cross-sections along the line. A section that equals an earlier one takes its name.
+    void PlotQuerschnitte(const SSystemLinie& line, const SQuerschnittsbild& view);
 
     C1Plot* m_pPlot = nullptr;        ///< the plot of the current sketch; not owned
     int m_iLage = lage::Horizontal;   ///< orientation of the sketches

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace tolmar {
 
 /// Entries numbered from 1 to `Last`. Only those up to the highest one written take up room; the
-/// others read as new ones. Every sketch constructs a system, and few ever fill it.
+/// others read as new ones.
 template <typename Entry, int Last>
 class Table {
 public:
@@ -27,6 +28,8 @@ public:
         if (k > Highest()) m_entries.resize(k);
         return m_entries[k - 1];
     }
+
+    void Set(int k, Entry entry) { Edit(k) = std::move(entry); }
 
 private:
     std::vector<Entry> m_entries;

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "gdi/types.h"
+
 namespace tolmar {
+
+struct SDiagramm;
+struct SLinienStil;
 
 /// The course of one state quantity along a beam, such as the moment line: points (x, Z) joined by
 /// straight lines. Indices count from 0.
@@ -92,6 +97,21 @@ public:
     void Reset();
 
     void Dump(std::FILE* stream, const std::string& name) const;
+
+    // Diagrams, see statics/diagram. They clean the lines, and are false for a line without points.
+
+    /// Hands back the outline, and draws it if asked; the labels are drawn in any case.
+    bool Plot(const SDiagramm& diagramm, const SLinienStil& stil, std::vector<POINT>& outline,
+              bool draw);
+
+    /// This line and a second one, if any, on one scale. When both are filled, it is the area
+    /// between them.
+    bool Plot2(const SDiagramm& diagramm, ZustandsLinie* second, const SLinienStil& stil1,
+               const SLinienStil& stil2);
+
+    /// The same as a pair of bars at each point.
+    bool PlotInRect(const SDiagramm& diagramm, ZustandsLinie* second, const SLinienStil& stil1,
+                    const SLinienStil& stil2);
 
     /// Orders for a caller's own points: -1, 0 or 1.
     static int CompareXZ(const Punkt& a, const Punkt& b);

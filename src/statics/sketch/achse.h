@@ -1,0 +1,63 @@
+#pragma once
+
+#include <algorithm>
+
+#include "plot/plot/plot.h"
+#include "plot/plot/units.h"
+#include "statics/system/system.h"
+
+namespace tolmar {
+
+/// A line on the page that stands for the whole length of a system.
+struct Achse {
+    POINT p1;
+    POINT p2;
+    double length = 0.0;  ///< of the system, m
+
+    /// Without a length no position has a place on the line.
+    bool HasLength() const { return length > 0.0; }
+
+    /// The point of a position in m.
+    POINT At(double x) const { return C1Plot::CalcPointAtFraction(p1, p2, x / length); }
+
+    /// The point at two logical distances: from p1 toward p2, and to the right of the line.
+    POINT Beside(double along, double across) const {
+        return C1Plot::CalcPointOnLine(p1, p2, platform::ToInt(along), platform::ToInt(across));
+    }
+
+    double Angle() const { return C1Plot::CalcAngle(p1, p2); }
+    double LogicalLength() const { return C1Plot::CalcLength(p1, p2); }
+};
+
+/// The kinds of drawing object that the sketches of a system register, each with its row key.
+enum class Objekt {
+    Feld = 1,          ///< span number
+    Auflager = 2,      ///< node number
+    Last = 3,          ///< the load's Nr
+    Gelenk = 6,        ///< hinge, from 0
+    FeldMass = 201,    ///< span number
+    GelenkMass = 206,  ///< hinge, from 0
+};
+
+inline void Register(C1Plot& plot, Objekt kind, int row, const C1Rect& outline) {
+    plot.AddZeichenObj(static_cast<int>(kind), row, -1, outline);
+}
+
+/// The height of values and dimensions beside texts of the full font height.
+constexpr int SmallText(int fontHeight) {
+    return platform::ToInt(0.8 * fontHeight);
+}
+
+/// The scale at which a size fills its room; 0 when there is no size.
+constexpr double ScaleToFit(double room, double size) {
+    return size > 0.0 ? room / size : 0.0;
+}
+
+/// The largest scale at which both sizes fit.
+constexpr double ScaleToFit(double room1, double size1, double room2, double size2) {
+    const double first = ScaleToFit(room1, size1);
+    const double second = ScaleToFit(room2, size2);
+    return size1 > 0.0 && size2 > 0.0 ? std::min(first, second) : std::max(first, second);
+}
+
+}  // namespace tolmar
