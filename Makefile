@@ -1,10 +1,11 @@
 # A thin front to the presets in CMakePresets.json.
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 900
 INSTALL := tools/install-packages
 EXAMPLES := $(sort $(filter-out %.result.xml,$(wildcard examples/*.xml)))
 
-.PHONY: all demo test sanitize lint format clean
+.PHONY: all demo test sanitize fuzz bench lint format clean
 .NOTPARALLEL:
 
 define build
@@ -30,6 +31,17 @@ sanitize:
 	@$(INSTALL) build test clang
 	$(call build,sanitize)
 	ctest --preset sanitize --parallel $(JOBS)
+
+fuzz:
+	@$(INSTALL) build test clang
+	$(call build,sanitize)
+	fuzz/run job $(FUZZ_SECONDS)
+	fuzz/run report $(FUZZ_SECONDS)
+
+bench:
+	@$(INSTALL) build bench
+	$(call build,bench)
+	build/bench/tolmar_bench
 
 lint: all
 	@$(INSTALL) lint
