@@ -77,7 +77,7 @@ int C1Plot::PlotSymbol(POINT p1, POINT p2, POINT corner, int size, int kind, int
     const double angle = CalcAngle(p1, p2);
     const int along = kind <= 2 ? -size : size;
     const int across = kind == 1 || kind == 4 ? size : -size;
-    const POINT alongEnd = MovedAlong(corner, -angle, along);
+    const POINT alongEnd = MovedAlong(corner, angle, along);
     const POINT centre = MovedAcross(alongEnd, angle, across);
     const POINT acrossEnd = MovedAcross(corner, angle, across);
 

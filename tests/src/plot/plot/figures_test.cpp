@@ -138,6 +138,13 @@ TEST_F(PlotTest, FilletIsASquareLessAWhiteQuarterCircle) {
     EXPECT_EQ(shapes[4].fill, RGB(233, 233, 233));
 }
 
+TEST_F(PlotTest, FilletTurnsWithItsLine) {
+    plot.PlotSymbol({0, 0}, {4, -3}, {0, 0}, 500, 4, 3);
+    EXPECT_THAT(Picture().shapes.at(0).points,
+                ElementsAre(Point{0, 0}, IsAbout(400, -300, 1), IsAbout(700, 100, 2),
+                            IsAbout(300, 400, 1)));
+}
+
 TEST_F(PlotTest, RectangleOnALineIsDrawnOnlyWithAnArea) {
     std::array<POINT, 4> q;
     plot.PlotRectOnLine({0, 0}, {9, 0}, 100, 0, 300, 0, 1, q[0], q[1], q[2], q[3]);
