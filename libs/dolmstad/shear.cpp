@@ -107,22 +107,30 @@ SSchubCalcAus DesignByShearStress(const SSchubCalcEin& ein, const Web& web) {
             .iStatusDIN1045 = tooHigh ? DolmstadShearStatusDIN1045::StressTooHigh : range};
 }
 
+SSchubCalcAus NotDesigned(int code) {
+    return {.iStatus = DolmstadShearStatus::NotDesigned,
+            .iCode = code,
+            .iStatusDIN1045 = DolmstadShearStatusDIN1045::NotDesigned};
+}
+
+SSchubCalcAus Design(const SSchubCalcEin& ein) {
+    Section section({ein.iQuer, ein.werte});
+    if (ein.M < 0.0F) section.TurnOver();
+    const Web web = WebOf(ein, section);
+    if (const int code = Refusal(ein, web); code != DolmstadCode::Ok) return NotDesigned(code);
+
+    const SSchubCalcAus aus = ein.iNorm == DolmstadNorm::DIN1045
+                                  ? DesignByShearStress(ein, web)
+                                  : DesignByTruss(ein, web, section.area);
+    // Only an absurd strength makes these overflow while the struts hold.
+    const bool overflows = !AllFinite({aus.asw, aus.aswDIN1045, aus.VRdmax, aus.VRdsy});
+    return overflows && aus.iCode == DolmstadCode::Ok ? NotDesigned(DolmstadCode::BadMaterial)
+                                                      : aus;
+}
+
 }  // namespace
 }  // namespace dolmstad
 
 void SchubCalc(const SSchubCalcEin& ein, SSchubCalcAus& aus) {
-    using namespace dolmstad;
-    Section section({ein.iQuer, ein.werte});
-    if (ein.M < 0.0F) section.TurnOver();
-    const Web web = WebOf(ein, section);
-
-    if (const int code = Refusal(ein, web); code != DolmstadCode::Ok) {
-        aus = {.iStatus = DolmstadShearStatus::NotDesigned,
-               .iCode = code,
-               .iStatusDIN1045 = DolmstadShearStatusDIN1045::NotDesigned};
-    } else if (ein.iNorm == DolmstadNorm::DIN1045) {
-        aus = DesignByShearStress(ein, web);
-    } else {
-        aus = DesignByTruss(ein, web, section.area);
-    }
+    aus = dolmstad::Design(ein);
 }

@@ -71,7 +71,7 @@ public:
 
     // Bending
 
-    /// Returns erg.iRet: 0 only when the section carries the load with at most 8 % of steel.
+    /// Returns erg.iRet: 0 only when the section carries the load with no more steel than allowed.
     /// Only the mask calculation reads minArg.
     int CalcBiegung(const C1BiegeLast& last, C1BiegeErgebnis& erg, int minArg);
 

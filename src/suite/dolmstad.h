@@ -26,7 +26,7 @@ inline constexpr int DolmstadGermany = 1;
 struct DolmstadCode {
     static constexpr int Ok = 0;
     static constexpr int TooMuchSteel = 3;    ///< the areas are valid, but above the limit
-    static constexpr int TryAgain = 4;        ///< asks for a higher start value
+    static constexpr int TryAgain = 4;        ///< asks for a higher start value; not needed here
     static constexpr int BadSection = 7;      ///< shape, dimensions or edge distances
     static constexpr int BadMaterial = 8;     ///< a strength, modulus or limit is not positive
     static constexpr int BadLoad = 9;         ///< a force is not a finite number

@@ -95,6 +95,7 @@ TEST(Shear, WhatCannotBeDesignedSaysWhy) {
                  {[](Ein& e) { e.d1 = e.d2 = 11; }, DolmstadCode::BadSection},  // no lever arm
                  {[](Ein& e) { e.fck = 0; }, DolmstadCode::BadMaterial},
                  {[](Ein& e) { e.fyk = NAN; }, DolmstadCode::BadMaterial},
+                 {[](Ein& e) { e.fyk = 1e-40F; }, DolmstadCode::BadMaterial},
                  {[](Ein& e) { e.V = NAN; }, DolmstadCode::BadLoad}};
     for (const auto& c : cases) {
         Ein ein = Beam(60);
