@@ -170,6 +170,16 @@ TEST(WriteRiba, ResultsHoldTheKeysOfTheMaterialAlone) {
     }
 }
 
+// With 6 cm to the edge in 24 cm the compression steel is far from yielding.
+TEST(WriteRiba, CompressionSteelIsShownWhenItExceedsTheSteelOfBothFaces) {
+    const char* path = "result/riba/gruppe/bemessung";
+    for (const auto& [load, governs] : {std::pair{"hlg='5'", false}, {"hlg='40'", true}}) {
+        const Written job("M6", Riba("h='0.18' " + std::string(load), Masonry));
+        EXPECT_EQ(job.Count("erf.As2"), governs ? 1 : 0);
+        EXPECT_EQ(job.Has(path, "erf_as2"), governs);
+    }
+}
+
 TEST(WriteBema, ShearSwitchesChooseWhatIsShown) {
     const struct {
         const char* changes;
