@@ -120,11 +120,13 @@ void ChooseRemedy(const SPres& item, SPresErg& erg) {
     erg.kissen = erg.vorh_sigma > erg.fd_wirk;
 }
 
-/// The pad of that length: at least as high as it overhangs the bearing.
+/// The pad of that length: at least as high as it overhangs the bearing. One that only spreads the
+/// load across the wall overhangs nothing, but still needs a course to exist.
 Pad PadOfLength(const SPres& item, const SPresErg& erg, double length) {
     const double overhang = std::max(0.0, (length - item.ll) / Sides(item));
     Pad pad{.length = length};
-    pad.height = Choose(item.kissen_h_inp, overhang, StepsToCover(overhang, PadCourse) * PadCourse);
+    const double courses = std::max(1.0, StepsToCover(overhang, PadCourse));
+    pad.height = Choose(item.kissen_h_inp, overhang, courses * PadCourse);
     pad.weight =
         (ConcreteWeight * PadWidth(item) + 2.0 * item.putz) * length * pad.height * item.gamma_g;
     pad.load = erg.unter_a + pad.weight + Sides(item) * overhang * erg.pl_d;

@@ -63,7 +63,8 @@ int C1Berechnung::CalcRiba(int i) {
     fall.N = normalkraft;
     fall.V = quer;
     erg.fehler.querschnitt = !CalcBemessung(fall, item.mateEC) || !HasSpan(item);
-    erg.erf_as = erf_as;
+    // The wind turns, so both faces get the same steel: that of the face which needs more.
+    erg.erf_as = std::max(erf_as, erf_as2);
     erg.z = z;
     static_cast<result::SConcreteShear&>(erg) = *this;
 

@@ -164,6 +164,13 @@ TEST(FlatLintel, ItsStrengthIsLimitedAndItHasNoSteelAtTheTop) {
     EXPECT_GT(Verified(Member("flas", deep + "gqk=-50", Masonry)).aFlasErg[0].ausnutz_a, 1.0);
 }
 
+TEST(RingBeam, BothFacesGetTheSteelOfTheFaceThatNeedsMore) {
+    // M = 50 kNm, d = 18 cm. The concrete takes 26.09 kNm, the couple 23.91 / 0.12 = 199.2 kN.
+    // At 0.907 per mille the compression steel needs 10.98 cm², the tension steel only 8.68.
+    const Verified job(Member("riba", "h=0.18 hlq=100", Concrete));
+    EXPECT_THAT(job.aRibaErg[0].erf_as, About(10.98, 0.01));
+}
+
 TEST(RingBeam, TheWorseWindDirectionGoverns) {
     // Pressure 0.8 · 3 = 2.4 kN/m, suction 1.5 kN/m, from the vertical load 0.27 + 0.1 kN/m
     const struct {

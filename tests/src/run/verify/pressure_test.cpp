@@ -68,6 +68,8 @@ TEST(BearingPressure, APadIsSizedInCentimetresAndCourses) {
         {"paufq=122.808 lri=-1", 0.301, 0.31, 0.125, 123.148},
         {"paufq=150 plq=20", 0.3742, 0.38, 0.125, 153.217},
         {"paufq=122.808 kissen_l_inp=0.5 kissen_h_inp=0.2", 0.301, 0.5, 0.2, 123.686},
+        // A narrow bearing needs the pad's width but no more length: the pad is one course high.
+        {"paufq=80 bl=0.12", 0.24, 0.24, 0.0625, 80.132},
         // An overhang of exactly two courses gets no third.
         {"paufq=122.808 kissen_l_inp=0.49", 0.301, 0.49, 0.125, 123.345},
         // 0.56 m exactly, with the enhancement of 1.2 covering the pad's weight
