@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "kxdom/host.h"
 #include "support/files.h"
@@ -17,9 +18,16 @@ struct Expected {
     double value;  ///< by hand, to be met within 0.3 %
 };
 
+struct Sketches {
+    int count = 0;
+    std::string
+        label;  ///< a word that only sketches hold; "." is the origin mark of unlabelled ones
+    int labelled = 0;  ///< how many of them hold it
+};
+
 struct Example {
     std::string name;
-    int sketches = 0;
+    Sketches sketches;
     int warnings = 0;  ///< lines with "Achtung" or "!!!"
     std::vector<Expected> results;
     std::vector<std::string> lines;  ///< in the order of the report, with single blanks
@@ -34,7 +42,7 @@ void PrintTo(const Example& example, std::ostream* out) {
 // Door: L = 2.67, the floor 5.6 * 2.208 / 2 on each support, the post 12 kN at 1.785 m.
 Example Gewoelbe() {
     return {"m3-gewoelbe",
-            4,
+            {4, "qD", 2},
             0,
             {{"woel", 0, "system", "agk", 10.206},
              {"woel", 0, "system", "max_m", 10.304},
@@ -51,7 +59,7 @@ Example Gewoelbe() {
 // Double door: the wall 1.5933 * 4.360 / 4, the floor 9.5 * 0.8715 / 2, itself 1.988 * 1.5933 / 2.
 Example Flachsturz() {
     return {"m4-flachsturz",
-            4,
+            {4, "qD", 1},
             1,
             {{"flas", 0, "system", "max_m", 2.600},
              {"flas", 0, "bemessung", "zul_q", 24.83},
@@ -68,7 +76,7 @@ Example Flachsturz() {
 // Cellar: V = 7.047 kN on 0.365 * 0.9 * 0.24 m² against (0.22 + 0.4 * 0.1162) / 1.5.
 Example Sturz() {
     return {"m5-sturz",
-            4,
+            {4, "qD", 1},
             0,
             {{"stur", 0, "system", "max_m", 15.0},
              {"stur", 0, "bemessung", "erf_as", 1.87},
@@ -88,7 +96,7 @@ Example Sturz() {
 // Garage: q = 0.75 + 0.105 kN/m over 3.67 m; V = 1.415 kN on 0.25 * 0.9 * 0.24 m².
 Example Ringbalken() {
     return {"m6-ringbalken",
-            4,
+            {4, "Grundriss", 2},
             0,
             {{"riba", 0, "system", "max_m", 15.955},
              {"riba", 0, "bemessung", "erf_as", 2.002},
@@ -103,7 +111,7 @@ Example Ringbalken() {
 // Parapet: 21.6 kN on 0.24 * 0.9 * 0.875 m² against the units' 0.45 * 0.39 / 1.5.
 Example BewehrtesMauerwerk() {
     return {"m7-bewehrtes-mauerwerk",
-            2,
+            {2, ".", 2},
             0,
             {{"bema", 0, "biegung", "normalkraft", -27.0},
              {"bema", 0, "biegung", "moment", 14.475},
@@ -119,7 +127,7 @@ Example BewehrtesMauerwerk() {
 // Purlin: 101.7 kN need 101.7 / 353.6 m of the wall; two units are 0.49 m and weigh 0.49 kN.
 Example Auflagerpressung() {
     return {"m8-auflagerpressung",
-            3,
+            {3, "E", 3},
             0,
             {{"pres", 0, "unter", "nrdc", 127.30},
              {"pres", 1, "unter", "vorh_sigma", 4.501},
@@ -140,7 +148,7 @@ Example Auflagerpressung() {
 // Plate: 24.15 kN on 0.01 m² against 1.3 * 0.85 * 2.6 / 1.5.
 Example Teilflaechenpressung() {
     return {"m9-teilflaechenpressung",
-            2,
+            {2, ".", 2},
             1,
             {{"tfpr", 0, "", "sigma_d", 3.410},
              {"tfpr", 0, "", "sigma_r", 4.420},
@@ -172,6 +180,13 @@ std::string WithSingleBlanks(const std::string& text) {
     return squeezed;
 }
 
+int CountWord(const std::string& text, const std::string& wanted) {
+    std::istringstream words(text);
+    int count = 0;
+    for (std::string word; words >> word;) count += word == wanted ? 1 : 0;
+    return count;
+}
+
 class Examples : public testing::TestWithParam<Example> {
 protected:
     void SetUp() override {
@@ -197,11 +212,13 @@ TEST_P(Examples, ResultsAgreeWithTheHandCalculation) {
 }
 
 TEST_P(Examples, WordProcessorShowsTheLinesAndEachSketchOnce) {
+    const Sketches& sketches = GetParam().sketches;
     const std::string rtf = support::Read(Output(".rtf"));
     EXPECT_EQ(support::RtfFault(rtf), "");
-    EXPECT_THAT(support::RtfPictures(rtf), testing::SizeIs(GetParam().sketches));
+    EXPECT_THAT(support::RtfPictures(rtf), testing::SizeIs(sketches.count));
 
     const std::string text = WithSingleBlanks(support::Render(Output(".rtf")).text);
+    EXPECT_EQ(CountWord(text, sketches.label), sketches.labelled);
     std::size_t position = 0;
     for (const std::string& line : GetParam().lines) {
         position = text.find(line, position);
