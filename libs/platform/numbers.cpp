@@ -29,8 +29,11 @@ std::optional<double> ParseDouble(std::string_view text) {
 
 int LeadingInt(std::string_view text) {
     text = WithoutPlus(TrimLeft(text));
-    const std::size_t sign = text.starts_with('-') ? 1 : 0;
-    return ToInt(LeadingDouble(text.substr(0, text.find_first_not_of("0123456789", sign))));
+    int value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec != std::errc::result_out_of_range) return value;
+    return text.starts_with('-') ? std::numeric_limits<int>::min()
+                                 : std::numeric_limits<int>::max();
 }
 
 double LeadingDouble(std::string_view text) {

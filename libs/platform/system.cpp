@@ -58,8 +58,9 @@ ProfileFile::ProfileFile(std::string_view fileName) {
     m_text = ReadFile(folder + std::string(fileName)).value_or("");
 }
 
-std::string ProfileFile::Get(std::string_view section, std::string_view key,
-                             std::string_view fallback) const {
+std::optional<std::string_view> ProfileFile::Get(std::string_view section,
+                                                 std::string_view key) const {
+    if (m_text.empty()) return std::nullopt;
     const auto same = [](std::string_view a, std::string_view b) {
         return ToLower(Trim(a)) == ToLower(b);
     };
@@ -70,10 +71,10 @@ std::string ProfileFile::Get(std::string_view section, std::string_view key,
         if (line.starts_with('[')) {
             inSection = same(line.substr(1, line.find(']') - 1), section);
         } else if (inSection && equals != line.npos && same(line.substr(0, equals), key)) {
-            return std::string(Trim(line.substr(equals + 1)));
+            return Trim(line.substr(equals + 1));
         }
     }
-    return std::string(fallback);
+    return std::nullopt;
 }
 
 Module ModuleAt(const void* address) {

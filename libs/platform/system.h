@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,7 @@ std::string GetEnvironment(const char* name);
 class ProfileFile {
 public:
     explicit ProfileFile(std::string_view fileName);
-    std::string Get(std::string_view section, std::string_view key,
-                    std::string_view fallback) const;
+    std::optional<std::string_view> Get(std::string_view section, std::string_view key) const;
 
 private:
     std::string m_text;

@@ -8,8 +8,6 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
-
 /// The characters of the bytes 0x80 to 0x9F, the only ones in which windows-1252 leaves Latin-1.
 constexpr std::array<char32_t, 32> Windows1252Block = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -17,6 +15,10 @@ constexpr std::array<char32_t, 32> Windows1252Block = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr int CaseDistance = 'a' - 'A';
+
+bool IsWhiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 bool IsCapital(char32_t c) {
     return (c >= U'A' && c <= U'Z') || (c >= U'À' && c <= U'Þ' && c != U'×');
@@ -53,11 +55,13 @@ std::string FormatList(const char* format, std::va_list values) {
 }  // namespace
 
 std::string_view TrimLeft(std::string_view text) {
-    return text.substr(std::min(text.find_first_not_of(WhiteSpace), text.size()));
+    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+    return text;
 }
 
 std::string_view TrimRight(std::string_view text) {
-    return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
+    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 std::string_view Trim(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "qorrtfx/encode.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -64,7 +65,9 @@ void AppendHex(std::string& rtf, std::string_view bytes) {
 void AppendWord(std::string& rtf, std::string_view name, int parameter) {
     rtf += '\\';
     rtf += name;
-    rtf += std::to_string(parameter);
+    std::array<char, 12> digits{};
+    rtf.append(digits.data(),
+               std::to_chars(digits.begin(), digits.end(), parameter).ptr - digits.data());
 }
 
 int Twips(double centimetres) {

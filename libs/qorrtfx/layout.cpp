@@ -1,6 +1,7 @@
 #include "qorrtfx/layout.h"
 
 #include <algorithm>
+#include <array>
 
 #include "gdi/metrics.h"
 #include "platform/numbers.h"
@@ -69,6 +70,11 @@ void AppendPageHeader(std::string& rtf, const PageHeader& header) {
     rtf += "\\par}\n";
 }
 
+int MeasureCharacter(char32_t character) {
+    const LOGFONT font = {.height = -1040};  // 4 % on top, for rounding and bold marks
+    return platform::ToInt(gdi::Advance(character, font) * gdi::CellHeight(font));
+}
+
 }  // namespace
 
 const Style& StyleOf(int number) {
@@ -82,9 +88,12 @@ const Style& StyleOf(int number) {
 }
 
 int CharacterWidth(char32_t character) {
-    static const LOGFONT Font = {.height = -1040};  // 4 % on top, for rounding and bold marks
-    static const double Height = gdi::CellHeight(Font);
-    return platform::ToInt(gdi::Advance(character, Font) * Height);
+    static const auto Ascii = [] {
+        std::array<int, 128> widths{};
+        for (char32_t c = 0; c < widths.size(); ++c) widths[c] = MeasureCharacter(c);
+        return widths;
+    }();
+    return character < Ascii.size() ? Ascii[character] : MeasureCharacter(character);
 }
 
 PageHeader ReadHeaderBlock(const char* block) {

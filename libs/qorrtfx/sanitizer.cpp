@@ -24,6 +24,10 @@ struct Group {
     int standIns = 1;       ///< characters that follow a "\u" for readers that do not know it
 };
 
+bool StandsForItself(char c) {
+    return c >= ' ' && c <= '~' && c != '\\' && c != '{' && c != '}';
+}
+
 /// Takes the rest of the current group off the text, all but its closing brace.
 std::string_view TakeRestOfGroup(std::string_view& text) {
     const std::string_view all = text;
@@ -56,7 +60,9 @@ public:
           m_breaksLines(place != Place::File && !text.starts_with("{\\rtf")) {}
 
     SafeText Run() && {
-        while (!m_rest.empty()) Accept(TakeToken(m_rest));
+        while (!m_rest.empty()) {
+            if (!CopyPlainRun()) Accept(TakeToken(m_rest));
+        }
         m_safe.rtf.append(std::min(m_depth, MaxDepth), '}');
         return std::move(m_safe);
     }
@@ -64,6 +70,19 @@ public:
 private:
     Group& Current() { return m_groups[std::min(m_depth, MaxDepth)]; }
     const Style& CurrentStyle() { return Current().footnote ? FootnoteStyle : m_style; }
+
+    /// Most of a report is ASCII that stands for itself and can pass in one piece.
+    bool CopyPlainRun() {
+        if (Current().symbol || m_standInsLeft > 0 || m_rest.front() == ' ') return false;
+        const auto* end = std::find_if_not(m_rest.begin(), m_rest.end(), StandsForItself);
+        const std::string_view run(m_rest.begin(), end);
+        if (run.empty()) return false;
+        m_safe.rtf += run;
+        for (const char character : run) Count(character);
+        m_rest.remove_prefix(run.size());
+        m_atGroupStart = false;
+        return true;
+    }
 
     void Accept(const Token& token) {
         const bool atGroupStart = std::exchange(m_atGroupStart, false);

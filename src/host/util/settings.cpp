@@ -19,6 +19,19 @@ constexpr std::array<std::uint32_t, PaletteSize> BuiltInPalette = {
     Colour(233, 233, 233), Colour(255, 0, 0),   Colour(0, 255, 0),     Colour(255, 255, 0),
     Colour(0, 0, 255),     Colour(255, 0, 255), Colour(248, 248, 248), Colour(255, 255, 255)};
 
+/// An entry is "red green blue attribute". Black keeps the built-in colour.
+void ApplyEntry(std::string_view entry, int& attribute, std::uint32_t& colour) {
+    constexpr std::size_t MaxLength = 255;
+    unsigned red = 0;
+    unsigned green = 0;
+    unsigned blue = 0;
+    unsigned fourth = 1;
+    const std::string text(platform::Left(entry, MaxLength));
+    std::sscanf(text.c_str(), "%u %u %u %u", &red, &green, &blue, &fourth);
+    if (static_cast<std::int32_t>(red + green + blue) > 0) colour = Colour(red, green, blue);
+    attribute = static_cast<int>(fourth);
+}
+
 }  // namespace
 
 bool IsDevUser() {
@@ -30,19 +43,12 @@ bool IsDevUser() {
 
 int ReadPaletteIni(std::array<int, PaletteSize>& attributes,
                    std::array<std::uint32_t, PaletteSize>& colours) {
-    constexpr std::size_t MaxEntryLength = 255;
+    colours = BuiltInPalette;
+    attributes.fill(0);
     const platform::ProfileFile settings("qor.ini");
     for (int i = 0; i < PaletteSize; ++i) {
-        std::string entry = settings.Get("start", "Farbe" + std::to_string(i + 1), "000 000 000 0");
-        entry.resize(platform::Left(entry, MaxEntryLength).size());
-        unsigned red = 0;
-        unsigned green = 0;
-        unsigned blue = 0;
-        unsigned attribute = 1;
-        std::sscanf(entry.c_str(), "%u %u %u %u", &red, &green, &blue, &attribute);
-        const bool given = static_cast<std::int32_t>(red + green + blue) > 0;
-        colours[i] = given ? Colour(red, green, blue) : BuiltInPalette[i];
-        attributes[i] = static_cast<int>(attribute);
+        const auto entry = settings.Get("start", "Farbe" + std::to_string(i + 1));
+        if (entry) ApplyEntry(*entry, attributes[i], colours[i]);
     }
     return 1;
 }
