@@ -118,9 +118,17 @@ C1Rect OutlineOf(const C1Plot::SLabelCorners& at) {
     return {at.baseStart, at.topStart, at.topEnd, at.baseEnd};
 }
 
-void DrawLengthwiseLoad(C1Plot& plot, const C1Plot::SLabelCorners& at, const SLastWerte& werte) {
-    plot.PlotTrapezLast({at.baseStart, at.topStart, at.topStart, at.baseStart}, werte, true);
-    plot.PlotTrapezLast({at.baseEnd, at.topEnd, at.topEnd, at.baseEnd}, werte, true);
+/// The label of an arrow follows its base line, which must not run from right to left.
+void DrawLyingArrow(C1Plot& plot, POINT base, POINT top, const SLastWerte& werte) {
+    const POINT ahead = top.x < base.x ? C1Plot::CalcPointAtFraction(base, top, -1.0) : top;
+    plot.PlotTrapezLast({base, top, ahead, base}, werte, true);
+}
+
+void DrawLengthwiseLoad(C1Plot& plot, const C1Plot::SLabelCorners& at, SLastWerte werte) {
+    DrawLyingArrow(plot, at.baseStart, at.topStart, werte);
+    if (!IsEqual(werte.q1, werte.q2)) werte.text1 = werte.text2;
+    if (werte.q2 != 0.0) werte.q1 = werte.q2;
+    DrawLyingArrow(plot, at.baseEnd, at.topEnd, werte);
     plot.SelectPen(0, 0, 0, true);
     plot.MoveTo(at.baseStart);
     plot.LineTo(at.baseEnd);

@@ -41,7 +41,7 @@ struct C1EinzelLast : LastKopf {
 /// A point moment.
 struct C1MomentLast : LastKopf {
     double d = 0.0;    ///< m from the start of the span
-    double M = 0.0;    ///< moment, clockwise positive
+    double M = 0.0;    ///< positive is drawn clockwise on a beam, the other way on a column
     std::string Text;  ///< shown in place of the value unless empty
 };
 
