@@ -83,22 +83,37 @@ private:
         switch (node.type()) {
             case pugi::node_element: return CheckElement(node, depth);
             case pugi::node_pi: return CheckName(node.name());
-            case pugi::node_declaration:
-                return Require(!node.previous_sibling(), node.name(),
-                               "Die XML-Deklaration gehört an den Anfang");
+            case pugi::node_declaration: return CheckDeclaration(node);
             case pugi::node_doctype:
-                return Require(!m_hasRoot, value.data(), "DOCTYPE gehört vor das Wurzelelement");
+                return Require(!m_hasRoot && !std::exchange(m_hasDoctype, true), value.data(),
+                               "DOCTYPE gehört einmal vor das Wurzelelement");
             case pugi::node_comment:
                 return Require(value.find("--") == value.npos && !value.ends_with('-'),
                                value.data(), "Ein Kommentar darf \"--\" nicht enthalten");
             case pugi::node_cdata:
-            case pugi::node_pcdata:
-                Require(depth > 1 || IsBlank(node), platform::TrimLeft(value).data(),
-                        "Text außerhalb des Wurzelelements");
-                if (node.type() == pugi::node_pcdata) ResolveReferences(node);
-                return;
+            case pugi::node_pcdata: return CheckText(node, depth);
             default: return;
         }
+    }
+
+    void CheckDeclaration(pugi::xml_node declaration) const {
+        const std::string_view name = declaration.name();
+        const std::string_view firstKey = declaration.first_attribute().name();
+        Require(!declaration.previous_sibling(), name.data(),
+                "Die XML-Deklaration gehört an den Anfang");
+        Require(name == "xml" && firstKey == "version", name.data(),
+                "Die XML-Deklaration beginnt mit <?xml version=\"1.0\"");
+    }
+
+    void CheckText(pugi::xml_node text, int depth) const {
+        const std::string_view value = text.value();
+        Require(depth > 1 || IsBlank(text), platform::TrimLeft(value).data(),
+                "Text außerhalb des Wurzelelements");
+        if (text.type() == pugi::node_cdata) return;
+        if (const std::size_t end = value.find("]]>"); end != value.npos) {
+            Require(false, &value[end], "Statt \"]]>\" gehört hier ]]&gt;");
+        }
+        ResolveReferences(text);
     }
 
     void CheckElement(pugi::xml_node element, int depth) {
@@ -149,6 +164,7 @@ private:
 
     std::string_view m_text;
     const char* m_buffer;
+    bool m_hasDoctype = false;
     bool m_hasRoot = false;
     std::vector<std::string_view> m_keys;  ///< of the element in hand
 };
@@ -211,7 +227,9 @@ std::string Tree::Serialize() const {
     StringWriter writer;
     m_document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
                     pugi::encoding_utf8);
-    return std::move(writer.text);
+    // The writer leaves a text's carriage returns bare, which any reader takes for line feeds.
+    if (writer.text.find('\r') == std::string::npos) return std::move(writer.text);
+    return platform::ReplaceAll(writer.text, "\r", "&#13;");
 }
 
 }  // namespace kxdom

@@ -41,6 +41,10 @@ TEST(Document, MalformedXmlIsRefusedWithLineAndColumn) {
         {"<a>\x01</a>", "Zeile 1, Spalte 4"},
         {"<a m²='1'/>", "Zeile 1, Spalte 4"},
         {"<?xml version='1.0' encoding='KOI8-R'?><a/>", "Zeile 1, Spalte 31"},
+        {"<a>x]]></a>", "Zeile 1, Spalte 5"},
+        {"<!DOCTYPE a>\n<!DOCTYPE a><a/>", "Zeile 2, Spalte 11"},
+        {"<?xml encoding='UTF-8'?><a/>", "Zeile 1, Spalte 3"},
+        {"<?XML version='1.0'?><a/>", "Zeile 1, Spalte 3"},
         {"<a/><?xml version='1.0'?>", "Zeile 1, Spalte 7"}};
     for (const auto& [xml, place] : cases) EXPECT_THAT(Refusal(xml), HasSubstr(place)) << xml;
 }
@@ -67,12 +71,12 @@ TEST(Document, EveryEncodingIsWrittenAsUtf8) {
 
 TEST(Document, CommentsAndUnknownContentSurvive) {
     const Document first(R"(<!-- oben --><a k="&lt;&amp;&quot;&#10;"><?info pi?>
-        <p>ein <b>x</b> <i>y</i></p><c><![CDATA[<roh>]]></c></a>)",
+        <p>ein <b>x</b> <i>y</i></p><c><![CDATA[<roh>]]></c><t>a&#xD;b]]&gt;</t></a>)",
                          "job.xml");
     const std::string written = first.Serialize();
-    EXPECT_THAT(written,
-                AllOf(HasSubstr("<!-- oben -->"), HasSubstr("<?info pi?>"),
-                      HasSubstr("<p>ein <b>x</b> <i>y</i></p>"), HasSubstr("<![CDATA[<roh>]]>")));
+    EXPECT_THAT(written, AllOf(HasSubstr("<!-- oben -->"), HasSubstr("<?info pi?>"),
+                               HasSubstr("<p>ein <b>x</b> <i>y</i></p>"),
+                               HasSubstr("<![CDATA[<roh>]]>"), HasSubstr("<t>a&#13;b]]&gt;</t>")));
     EXPECT_EQ(KXDOM_FindFirstChild(first.Root(), "info"), 0);
 
     const Document second(written, "job.xml");
