@@ -17,10 +17,6 @@ pravek::Handles<Member>& Members() {
     return members;
 }
 
-bool IsPositive(double value) {
-    return value > 0.0 && std::isfinite(value);
-}
-
 bool IsFinite(const BrvKraefte& f) {
     return std::isfinite(f.N + f.Vy + f.Vz + f.Mx + f.My + f.Mz);
 }

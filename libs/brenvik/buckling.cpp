@@ -57,8 +57,8 @@ double MomentFactor(double Cm) {
 
 /// Whether 6.3.3 applies: two axes of symmetry, no local buckling, and data that make sense.
 bool IsCovered(const Member& member, int klasse, const BrvKnickDaten& d) {
-    return member.section.shape != Shape::Angle && klasse < 4 && member.E > 0.0 && d.sKy >= 0.0 &&
-           d.sKz >= 0.0 && d.Cmy >= 0.0 && d.Cmz >= 0.0;
+    return member.section.shape != Shape::Angle && klasse < 4 && IsPositive(member.E) &&
+           d.sKy >= 0.0 && d.sKz >= 0.0 && d.Cmy >= 0.0 && d.Cmz >= 0.0;
 }
 
 /// The characteristic moment resistances of Table 6.7, kNm.
@@ -73,8 +73,9 @@ double MzRk(const Section& s, double fy, int klasse) {
 BrvKnickErgebnis Centric(const Member& member, double fy, const BrvKraefte& forces,
                          const BrvKnickDaten& data) {
     const Section& s = member.section;
+    const double NRk = EffectiveArea(s, fy) * fy;
     const auto slenderness = [&](double sK, double inertia) {
-        return sK * CmPerM * std::sqrt(s.A * fy / (PiSquared * member.E * inertia));
+        return sK * CmPerM * std::sqrt(NRk / (PiSquared * member.E * inertia));
     };
     const Curves curves = CurvesOf(member);
     BrvKnickErgebnis r{.linieY = curves.y, .linieZ = curves.z, .klasse = Classify(s, fy, forces)};
@@ -82,8 +83,8 @@ BrvKnickErgebnis Centric(const Member& member, double fy, const BrvKraefte& forc
     r.lambdaZ = slenderness(data.sKz, s.Iz);
     r.chiY = Chi(r.lambdaY, r.linieY);
     r.chiZ = Chi(r.lambdaZ, r.linieZ);
-    r.NbRdY = r.chiY * s.A * fy / member.gammaM1;
-    r.NbRdZ = r.chiZ * s.A * fy / member.gammaM1;
+    r.NbRdY = r.chiY * NRk / member.gammaM1;
+    r.NbRdZ = r.chiZ * NRk / member.gammaM1;
     return r;
 }
 
@@ -141,7 +142,8 @@ double CriticalMoment(const Member& member, const BrvKippDaten& data) {
 }
 
 bool MakesSense(const BrvKippParameter& p) {
-    return p.L >= 0.0 && p.C1 >= 0.0 && p.k >= 0.0 && p.kw >= 0.0 && p.Mcr >= 0.0;
+    return std::isfinite(p.L + p.C1 + p.C2 + p.zg + p.k + p.kw + p.Mcr) &&
+           std::min({p.L, p.C1, p.k, p.kw, p.Mcr}) >= 0.0;
 }
 
 }  // namespace
@@ -165,15 +167,19 @@ BrvKippErgebnis CheckLateralTorsional(const Member& member, double fy, const Brv
                       .linie = CurvesOf(member).lateral,
                       .knicken = CheckBuckling(member, fy, forces, data.knicken)};
     const int klasse = r.knicken.klasse;
-    if (!IsCovered(member, klasse, data.knicken) || !MakesSense(data.kippen)) return r;
+    if (!IsCovered(member, klasse, data.knicken) || !IsPositive(member.G) ||
+        !MakesSense(data.kippen)) {
+        return r;
+    }
 
     r.Mcr = CriticalMoment(member, data);
     r.lambdaLT = std::sqrt(MyRk(s, fy, klasse) / r.Mcr);
     r.chiLT = Chi(r.lambdaLT, r.linie);
     r.MbRd = r.chiLT * MyRk(s, fy, klasse) / member.gammaM1;
 
-    if (!s.IsHollow())
+    if (!s.IsHollow()) {
         r.knicken.kzy = TwistingKzy(r.knicken, forces, MomentFactor(data.knicken.Cmy));
+    }
     r.knicken.ausnutzung =
         Interaction(r.knicken, forces, r.MbRd, MzRk(s, fy, klasse) / member.gammaM1);
     r.ausnutzung = std::max(r.knicken.ausnutzung, std::abs(forces.My) / r.MbRd);  // (6.54)

@@ -27,6 +27,15 @@ int ClassOf(double slenderness, const Limits& limits) {
     return slenderness <= limits.elastic ? 3 : 4;
 }
 
+/// The straight part of the web, or of one of the two of a box.
+double FlatWeb(const Section& s) {
+    return s.shape == Shape::Box ? s.h - 3.0 * s.tw : s.h - 2.0 * (s.tf + s.r);
+}
+
+double Epsilon(double fy) {
+    return std::sqrt(ReferenceStrength / fy);
+}
+
 /// A web that carries the compression while the moment grows until the section yields.
 Limits BentWeb(double compression, double webArea, double A, double fy) {
     const double alpha = std::min(0.5 * (1.0 + compression / (webArea * fy)), 1.0);
@@ -40,17 +49,17 @@ int Classify(const Section& s, double fy, const BrvKraefte& forces) {
     const double compression = std::max(-forces.N, 0.0);
     if (compression == 0.0 && forces.My == 0.0 && forces.Mz == 0.0) return 1;
 
-    const double epsilon = std::sqrt(ReferenceStrength / fy);
+    const double epsilon = Epsilon(fy);
     switch (s.shape) {
         case Shape::I: {
-            const double web = s.h - 2.0 * (s.tf + s.r);
+            const double web = FlatWeb(s);
             const double outstand = (s.b - s.tw) / 2.0 - s.r;
             return std::max(
                 ClassOf(web / s.tw / epsilon, BentWeb(compression, web * s.tw, s.A, fy)),
                 ClassOf(outstand / s.tf / epsilon, CompressedOutstand));
         }
         case Shape::Box: {
-            const double web = s.h - 3.0 * s.tw;
+            const double web = FlatWeb(s);
             const double flange = s.b - 3.0 * s.tw;
             const Limits webLimits =
                 forces.Mz == 0.0 ? BentWeb(compression, 2.0 * web * s.tw, s.A, fy) : CompressedWall;
@@ -63,6 +72,18 @@ int Classify(const Section& s, double fy, const BrvKraefte& forces) {
     const bool stocky = std::max(s.b, s.h) / s.tw <= AngleLongLeg * epsilon &&
                         (s.b + s.h) / (2.0 * s.tw) <= AngleMeanLeg * epsilon;
     return stocky ? 3 : 4;
+}
+
+double EffectiveArea(const Section& s, double fy) {
+    if (s.shape != Shape::I && s.shape != Shape::Box) return s.A;
+    const double slenderness = FlatWeb(s) / s.tw / Epsilon(fy);
+    if (slenderness <= CompressedWall.elastic) return s.A;
+
+    // EN 1993-1-5 (4.2) for uniform compression, where the buckling factor is 4.
+    const double lambdaP = slenderness / (28.4 * 2.0);
+    const double rho = (lambdaP - 0.22) / (lambdaP * lambdaP);
+    const double webs = s.shape == Shape::Box ? 2.0 : 1.0;
+    return s.A - (1.0 - rho) * webs * FlatWeb(s) * s.tw;
 }
 
 }  // namespace brenvik

@@ -97,6 +97,14 @@ double ShearStress(const BrvKraefte& f, const Point& p) {
     return std::abs(f.Vy) * p.perVy + std::abs(f.Vz) * p.perVz + CmPerM * std::abs(f.Mx) * p.perMx;
 }
 
+/// A slender plate need only be stable under gammaM0 times the largest compressive stress that it
+/// really gets, 5.5.2 (9). N is raised alike, so that the stresses keep their ratio.
+bool BucklesLocally(const Member& member, double fy, BrvKraefte forces, double compression) {
+    const double stress = std::min(compression * member.gammaM0, fy);
+    forces.N *= member.gammaM0;
+    return stress > 0.0 && Classify(member.section, stress, forces) == 4;
+}
+
 }  // namespace
 
 BrvElastErgebnis CheckElastic(const Member& member, double fy, const BrvKraefte& forces) {
@@ -118,10 +126,8 @@ BrvElastErgebnis CheckElastic(const Member& member, double fy, const BrvKraefte&
                                            tau,     sigmaV,  sigmaV / result.sigmaRd};
     }
 
-    // A slender plate need only be stable under the stress that it really gets, 5.5.2 (9).
-    const double stress = std::min(compression * member.gammaM0, fy);
-    const bool bucklesLocally = stress > 0.0 && Classify(member.section, stress, forces) == 4;
-    result.ausnutzung = bucklesLocally ? Unchecked : result.sigmaV / result.sigmaRd;
+    const bool buckles = BucklesLocally(member, fy, forces, compression);
+    result.ausnutzung = buckles ? Unchecked : result.sigmaV / result.sigmaRd;
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 
 #include "pravek/profile.h"
@@ -17,6 +18,10 @@ inline constexpr double CmPerM = 100.0;
 /// The utilisation of what cannot be checked.
 inline constexpr double Unchecked = std::numeric_limits<double>::infinity();
 
+inline bool IsPositive(double value) {
+    return value > 0.0 && std::isfinite(value);
+}
+
 /// What a handle stands for.
 struct Member {
     Section section;
@@ -31,6 +36,9 @@ struct Member {
 
 /// The section class under these forces, 1 to 4 (Table 5.2).
 int Classify(const Section& section, double fy, const BrvKraefte& forces);
+
+/// The area less what a web that is class 4 under uniform compression loses by buckling, cm².
+double EffectiveArea(const Section& section, double fy);
 
 BrvKraefte PlasticResistance(const Section& section, double fyd);
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "support/files.h"
 
@@ -131,6 +132,15 @@ TEST(Steel, TheSectionClassDecidesWhichChecksApply) {
     }
 }
 
+// 5.5.2 (9): c / t = 42.8 is stable up to 1.1 sigma = 23.5 (42 / 42.8)², which is N = 3205 kN.
+TEST(Steel, ASlenderWebLimitsTheElasticCompression) {
+    for (const auto& [N, holds] : {std::pair{-3150.0, 1}, {-3250.0, 0}}) {
+        const BrvKraefte forces{.N = N};
+        BrvElastErgebnis r;
+        EXPECT_EQ(BRV_iCalcElastic(Start("IPE 600", 1.1), S355, &forces, 0, &r), holds) << N;
+    }
+}
+
 TEST(Steel, FlexuralBuckling) {
     const struct {
         const char* profile;
@@ -151,6 +161,8 @@ TEST(Steel, FlexuralBuckling) {
         {"HEB 200", S235, {.N = -500, .My = 100}, {4, 0, 0.6}, "bc", 0.8848, 1.0, 0.8201},
         // Class 3, (6.62) with kyy 1.097: 1000 / 2237 + 0.8 * 1.097 * 100 / 406.6
         {"HEA 300", S355, {.N = -1000, .My = 100}, {5, 5}, "bc", 0.8781, 0.6160, 0.6629},
+        // The web is class 4 under N alone: rho 0.823, Aeff 145.1. The whole area would give 3514.
+        {"IPE 600", S355, {.N = -3400}, {0, 3}, "ab", 1.0, 0.7167, 3400 / 3355.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ausnutzung);
@@ -235,12 +247,20 @@ TEST(Steel, WhatCannotBeCheckedNeverPasses) {
     }
 
     const BrvKraefte small{.N = -1, .My = 0.1};
-    const BrvKippDaten senseless[] = {
-        {{-3, 3}}, {{3, 1e300}}, {{}, {.L = NAN}}, {{}, {.L = 3, .zg = NAN}}};
+    const BrvKippDaten senseless[] = {{{-3, 3}},
+                                      {{3, 1e300}},
+                                      {{}, {.L = NAN}},
+                                      {{}, {.L = 3, .zg = NAN}},
+                                      {{}, {.L = 3, .C1 = INFINITY}},
+                                      {{}, {.L = 3, .C2 = 1, .zg = -INFINITY}}};
     for (const BrvKippDaten& wrong : senseless) {
         EXPECT_EQ(BRV_iCalcLTBuckling(beam, S235, &small, &wrong, &lateral), 0);
     }
     EXPECT_EQ(BRV_iCalcBuckling(Start("L 100x100x10"), S235, &small, &data.knicken, &buckling), 0);
+
+    const double rigid = INFINITY;
+    BRV_iSetAdditionalValues(beam, &rigid, 1);
+    EXPECT_EQ(BRV_iCalcBuckling(beam, S235, &small, &data.knicken, &buckling), 0);
 }
 
 }  // namespace
