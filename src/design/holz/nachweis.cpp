@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "design/holz/holz.h"
 #include "platform/numbers.h"
@@ -62,7 +63,9 @@ int C1BemessungHolz::CalcBemessung(const SLast& last, SErgebnis& ergebnis, doubl
         } else {
             status = QuerNachweis(turned, ergebnis, 0);
         }
-        return ergebnis.maxAusnutzung;
+        // A section with nothing left can give 0 / 0, which must not end the design as if it held.
+        const bool checked = !std::isnan(ergebnis.maxAusnutzung);
+        return checked ? ergebnis.maxAusnutzung : std::numeric_limits<double>::infinity();
     };
 
     ausnutzung = Quer.Nachweis >= 1 ? check() : 0.0;

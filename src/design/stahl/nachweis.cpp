@@ -31,6 +31,12 @@ double Amplified(double M, double eulerFactor) {
     return stable ? M * eulerFactor : std::numeric_limits<double>::infinity();
 }
 
+/// A value that is not a number would slip through every comparison, so it exceeds its limit.
+double Quotient(double value, double limit) {
+    const double quotient = limit > 0.0 ? value / limit : 0.0;
+    return std::isnan(quotient) ? std::numeric_limits<double>::infinity() : quotient;
+}
+
 /// Of two alike the earlier load case stays.
 template <class Governing, class Result>
 void KeepWorse(Governing& governing, const C1BemessungStahl::SKraefte& F, const Result& result) {
@@ -176,7 +182,7 @@ void C1BemessungStahl::Vergroessern(double N, double sKy, double sKz, double& My
 }
 
 int C1BemessungStahl::MaxQuotient(double a, double b, double c, double d, double& quotient) {
-    quotient = std::max(c > 0.0 ? a / c : 0.0, d > 0.0 ? b / d : 0.0);
+    quotient = std::max(Quotient(a, c), Quotient(b, d));
     return 1;
 }
 

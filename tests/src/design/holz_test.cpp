@@ -197,6 +197,21 @@ TEST(Holz, TheDesignGrowsTheOpenDimensionUntilTheSectionHolds) {
     }
 }
 
+// The notch eats up the first diameters, whose check divides 0 by 0. Wy = 1000 needs r = 10.84.
+TEST(Holz, TheDesignGoesOnPastASectionThatCannotBeChecked) {
+    Balken holz(2, 0, 0);
+    holz.Quer.Nachweis = 2;
+    holz.Quer.Aufklauung = 5;
+    holz.CalcQuer();
+    C1BemessungHolz::SErgebnis result;
+    double u = 0.0;
+    holz.CalcBemessung({.My = 10}, result, u, 1);
+    EXPECT_GT(u, 1.0);
+    holz.CalcBemessung({.My = 10}, result, u, 50);
+    EXPECT_EQ(holz.Quer.Werte[1], 32.0);
+    EXPECT_NEAR(u, 1000 / 1045.4, 1e-4);
+}
+
 TEST(Holz, ACopyTakesSectionAndTypeButNoSettings) {
     Balken source(1, 12, 24, 9);
     source.SetHolzParam(5);

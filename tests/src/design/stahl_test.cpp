@@ -270,6 +270,15 @@ TEST_F(Stahl, ASearchThatGivesUpDoesNotPass) {
     EXPECT_EQ(stahl.Quer.ProfNr, 100);
 }
 
+TEST_F(Stahl, ADeflectionThatIsNoNumberDoesNotPass) {
+    stahl.bQuotient = true;
+    for (const SKraefte& F : {SKraefte{.vorh1 = NAN, .zul1 = 1}, {.vorh2 = NAN, .zul2 = 1}}) {
+        Offer({200, 220});
+        EXPECT_EQ(Check(F), 100);
+        EXPECT_GT(max, 1.0);
+    }
+}
+
 TEST_F(Stahl, AListFromAnotherMachineFindsTheHostsCommonData) {
     const support::Session session(support::Job("M5", ""));
     C1QOR host("", "", session.document.Handle(), nullptr, false, false);
