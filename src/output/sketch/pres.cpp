@@ -111,6 +111,7 @@ void DrawPointLoad(const View& view) {
 Extent DrawBearing(const View& view) {
     const double level = view.item.tl;
     const bool pad = view.result.kissen_h_gew > 0.0;
+    // On purpose the pad is drawn with its width, not its length.
     const Extent loaded = view.Under(pad ? view.result.kissen_b_gew : view.item.ll);
     const double underPad = level + view.result.kissen_h_gew;
     if (pad) DrawRectangle(loaded, underPad, level);
