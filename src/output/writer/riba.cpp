@@ -8,11 +8,6 @@ namespace {
 
 using namespace templates;
 
-/// Both faces get the tension steel, which covers the compression steel unless that does not yield.
-bool CompressionSteelGoverns(const SWorkingValues& values) {
-    return values.erf_as2 > values.erf_as;
-}
-
 void StoreResults(KXElement gruppe, const input::SRiba& item, const result::SRibaErg& erg,
                   const SWorkingValues& values) {
     MarkFailure(gruppe, erg.fehler);
@@ -25,7 +20,6 @@ void StoreResults(KXElement gruppe, const input::SRiba& item, const result::SRib
                {"z", erg.z},
                {"quer", erg.quer}});
     const KXElement bemessung = AddValues(gruppe, "bemessung", {{"erf_as", erg.erf_as}});
-    if (CompressionSteelGoverns(values)) SetValues(bemessung, {{"erf_as2", values.erf_as2}});
     if (item.mateEC.IsStahlbeton()) {
         SetValues(bemessung, {{"erf_asw", erg.erf_asw},
                               {"vrdct", erg.vrdct},
@@ -67,7 +61,6 @@ void PrintDesign(Page& page, const input::SRiba& item, const result::SRibaErg& e
     const bool concrete = item.mateEC.IsStahlbeton();
     PrintMaterial(page, concrete ? MaterialWithFck : MaterialWithFk, item.mateEC);
     page.Print(riba::Steel, erg.erf_as);
-    if (CompressionSteelGoverns(values)) page.Print(stur::CompressionSteel, values.erf_as2);
     page.Gap();
     if (concrete) {
         PrintConcreteShear(page, erg.quer, erg);

@@ -171,13 +171,12 @@ TEST(WriteRiba, ResultsHoldTheKeysOfTheMaterialAlone) {
 }
 
 // With 6 cm to the edge in 24 cm the compression steel is far from yielding.
-TEST(WriteRiba, CompressionSteelIsShownWhenItExceedsTheSteelOfBothFaces) {
-    const char* path = "result/riba/gruppe/bemessung";
-    for (const auto& [load, governs] : {std::pair{"hlg='5'", false}, {"hlg='40'", true}}) {
-        const Written job("M6", Riba("h='0.18' " + std::string(load), Masonry));
-        EXPECT_EQ(job.Count("erf.As2"), governs ? 1 : 0);
-        EXPECT_EQ(job.Has(path, "erf_as2"), governs);
-    }
+// M = 50 kNm needs 10.98 cm² there and 8.68 cm² in tension.
+TEST(WriteRiba, CompressionSteelThatGovernsIsShownOnceAsTheSteelOfBothFaces) {
+    const Written job("M6", Riba("h='0.18' q='0' hlq='100' gamma_q='1'"));
+    EXPECT_EQ(job.Count("10.98"), 1);
+    EXPECT_EQ(job.Count("8.68"), 0);
+    EXPECT_FALSE(job.Has("result/riba/gruppe/bemessung", "erf_as2"));
 }
 
 TEST(WriteBema, ShearSwitchesChooseWhatIsShown) {
