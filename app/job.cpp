@@ -63,9 +63,13 @@ Call CallModule(const kxdom::Document& document, bool clean) {
     Call call;
     platform::SetMessageListener(
         [&](std::string_view text) { call.messages.emplace_back(platform::TrimRight(text)); });
+    platform::SetSilentErrorListener([&](std::string_view text) {
+        call.messages.push_back("Interner Fehler: " + std::string(text));
+    });
     platform::SetDiscardListener([&](std::string_view path) { call.discarded.emplace_back(path); });
     TOLMN_Calc(document.Handle(), clean ? "clean" : nullptr);
     platform::SetMessageListener({});
+    platform::SetSilentErrorListener({});
     platform::SetDiscardListener({});
     return call;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "job.h"
+#include "resources/version.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ int Main(int argc, char** argv) {
         "Verifies masonry components to Eurocode 6.\n"
         "Writes JOB.result.xml and the report JOB.rtf.",
         "tolmar");
-    commandLine.set_version_flag("--version", "tolmar " TOLMAR_VERSION);
+    commandLine.set_version_flag("--version",
+                                 "tolmar " + std::string(tolmar::GetVersionInfo().version));
     commandLine.add_option("JOB.xml", options.document, "The document")->required()->type_name("");
     commandLine
         .add_option("--out", options.outputFolder, "Write into DIR, not beside the document")

@@ -11,6 +11,9 @@ using TextListener = std::function<void(std::string_view)>;
 /// Hears the text of every message box; an empty listener sends them to stderr again.
 void SetMessageListener(TextListener listener);
 
+/// Hears the errors that end a job without a message box. Its outputs are then incomplete.
+void SetSilentErrorListener(TextListener listener);
+
 /// Hears the debugger output, which is dropped otherwise.
 void SetDebugListener(TextListener listener);
 

@@ -15,6 +15,7 @@ namespace platform {
 namespace {
 
 TextListener messageListener;
+TextListener silentErrorListener;
 TextListener debugListener;
 
 std::string SettingsFolder() {
@@ -28,6 +29,10 @@ void SetMessageListener(TextListener listener) {
     messageListener = std::move(listener);
 }
 
+void SetSilentErrorListener(TextListener listener) {
+    silentErrorListener = std::move(listener);
+}
+
 void SetDebugListener(TextListener listener) {
     debugListener = std::move(listener);
 }
@@ -38,6 +43,10 @@ void MessageBox(std::string_view text) {
     } else {
         Print(stderr, "%s\n", std::string(TrimRight(text)).c_str());
     }
+}
+
+void NoteSilentError(std::string_view text) {
+    if (silentErrorListener) silentErrorListener(text);
 }
 
 bool IsDebuggerListening() {

@@ -10,6 +10,9 @@ namespace platform {
 /// Shows the text to the user: through the host's listener, or on stderr when there is none.
 void MessageBox(std::string_view text);
 
+/// Tells a listening host of an error that ends the job without a word to the user.
+void NoteSilentError(std::string_view text);
+
 /// Whether anyone listens to DebugOutput; spares the callers building texts in vain.
 bool IsDebuggerListening();
 void DebugOutput(std::string_view text);

@@ -41,6 +41,7 @@ inline std::string BrokenPromise(std::string_view bytes, bool clean) {
     qorrtfx::Reset();
     TOLMN_Calc(document->Handle(), clean ? "clean" : nullptr);
 
+    if (!messages.silent.empty()) return messages.silent.front();
     for (const std::string& message : messages.shown) {
         const bool helpless = message == "Calculation aborted" || message.starts_with("Liesformat");
         if (helpless) return message;

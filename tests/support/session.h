@@ -17,12 +17,18 @@ class Messages {
 public:
     Messages() {
         platform::SetMessageListener([this](std::string_view text) { shown.emplace_back(text); });
+        platform::SetSilentErrorListener(
+            [this](std::string_view text) { silent.emplace_back(text); });
     }
-    ~Messages() { platform::SetMessageListener({}); }
+    ~Messages() {
+        platform::SetMessageListener({});
+        platform::SetSilentErrorListener({});
+    }
     Messages(const Messages&) = delete;
     Messages& operator=(const Messages&) = delete;
 
     std::vector<std::string> shown;
+    std::vector<std::string> silent;  ///< errors that showed none
 };
 
 /// Sets an environment variable while it lives.

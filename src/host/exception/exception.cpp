@@ -29,7 +29,11 @@ void C1Exception::ThrowIf(bool condition, const char* text, const char* modul) {
 
 int C1Exception::Show() const {
     const std::string place = m_Modul.empty() ? "" : "\nim Modul: " + m_Modul;
-    if (m_iCode == 1) platform::MessageBox(m_Text + place + "\n\n");
+    if (m_iCode == 1) {
+        platform::MessageBox(m_Text + place + "\n\n");
+    } else {
+        platform::NoteSilentError(m_Text + place);
+    }
     return 0;
 }
 

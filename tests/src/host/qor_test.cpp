@@ -30,6 +30,7 @@ TEST(Exception, OnlyTheCategoryDebugIsSilent) {
     C1Exception("x", "debug").Show();
     C1Exception("y").Show();
     EXPECT_THAT(messages.shown, ElementsAre("x\nim Modul: debug\n\n", "y\n\n"));
+    EXPECT_THAT(messages.silent, ElementsAre("still\nim Modul: C1Plot::PlotLast"));
 }
 
 TEST(HostObject, ReadsHostValuesAndNamesAndRemovesTheOldResult) {
