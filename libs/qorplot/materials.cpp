@@ -6,11 +6,11 @@
 namespace qorplot {
 namespace {
 
-constexpr int TilePixels = 8;
+constexpr int TilePixels = 16;
 constexpr int SectionPixels = 320;
 
-constexpr COLORREF SteelLight = RGB(130, 150, 205);
-constexpr COLORREF SteelDark = RGB(0, 0, 153);
+constexpr COLORREF SteelLight = RGB(176, 190, 226);
+constexpr COLORREF SteelDark = RGB(60, 75, 170);
 constexpr COLORREF EarlyWood = RGB(244, 222, 170);
 constexpr COLORREF LateWood = RGB(204, 153, 51);
 
@@ -42,9 +42,9 @@ QORPlotBitmap SteelHatch() {
     return Tile(SteelLight, SteelDark, [](int x, int y) { return (x + y) % 4 == 0; });
 }
 
-/// The grain runs along the member, in staggered strokes.
+/// The grain runs along the member, unevenly spaced.
 QORPlotBitmap TimberHatch() {
-    return Tile(EarlyWood, LateWood, [](int x, int y) { return y % 4 == 0 && (x + y) % 8 < 6; });
+    return Tile(EarlyWood, LateWood, [](int, int y) { return y == 1 || y == 7 || y == 11; });
 }
 
 QORPlotBitmap SawnTimber() {

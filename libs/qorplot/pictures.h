@@ -18,8 +18,7 @@ QORPlotBitmap BeddingSpring();
 QORPlotBitmap SectionMark();
 QORPlotBitmap Settlement();
 
-/// Tiles for pattern brushes. Some readers fill with a tile's mean colour, so that is a fit fill
-/// too.
+/// Tiles for pattern brushes.
 QORPlotBitmap SteelHatch();
 QORPlotBitmap TimberHatch();
 

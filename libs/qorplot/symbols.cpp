@@ -40,11 +40,11 @@ void Circle(Canvas& canvas, Point centre, double radius, Pen pen) {
 }
 
 /// Returns the level of the plate that they carry.
-double Wheels(Canvas& canvas, double ground, Pen plate = Normal) {
+double Wheels(Canvas& canvas, double ground) {
     const double axle = ground - Normal.width / 2.0 - WheelRadius;
-    const double top = axle - WheelRadius - plate.width / 2.0;
+    const double top = axle - WheelRadius - Normal.width / 2.0;
     for (const double x : {0.27, 0.5, 0.73}) Circle(canvas, {x, axle}, WheelRadius, Thin);
-    canvas.Stroke({{0.1, top}, {0.9, top}}, plate);
+    canvas.Stroke({{0.1, top}, {0.9, top}}, Normal);
     return top;
 }
 
@@ -144,7 +144,7 @@ void Clamp(Canvas& canvas, double face, double depth) {
 /// is guided on wheels above and below, so that it can move along the beam.
 void ClampOfBeam(Canvas& canvas, double face, bool slides) {
     if (!slides) {
-        Clamp(canvas, 1.0 - face, 0.3 * face);
+        Clamp(canvas, 1.0 - face, 0.1 + 0.2 * face);
         canvas.Turn(3);
         return;
     }

@@ -20,14 +20,18 @@ struct Ende {
     POINT far;
 };
 
-/// The body hangs to the right of the line, so below a beam. In the vertical orientation the line
-/// runs straight down from the level of p1, and an end keeps the x of `anchor`.
+bool Rises(const SBandAnsicht& ansicht) {
+    return ansicht.p2.y < ansicht.p1.y;
+}
+
+/// The body hangs to the right of the line, so below a beam. In the vertical orientation it lies
+/// on the left of the page, whichever way the line runs, and an end keeps the x of `anchor`.
 Ende EndeAt(const SBandAnsicht& ansicht, const C1Quer& quer, double x, POINT anchor) {
     const double along = ToInt(x / ansicht.length * C1Plot::CalcLength(ansicht.p1, ansicht.p2));
     const double gap = ToInt(ansicht.scale * quer.hz);
     const double height = ToInt(ansicht.scale * quer.GetHoehe());
     if (ansicht.orientation == lage::Vertikal) {
-        const POINT onLine = TruncPoint(anchor.x, ansicht.p1.y + along);
+        const POINT onLine = Moved({anchor.x, ansicht.p1.y}, 0, Rises(ansicht) ? -along : along);
         return {x, onLine, Moved(onLine, -gap, 0), Moved(onLine, -gap - height, 0)};
     }
     const double angle = C1Plot::CalcAngle(ansicht.p1, ansicht.p2);
@@ -56,7 +60,9 @@ public:
         if (m_ansicht.orientation == lage::Horizontal) {
             plot.PlotDimension(start.onLine, end.onLine, length, height, offset, "");
         } else if (m_ansicht.orientation == lage::Vertikal) {
-            plot.PlotDimension(end.onLine, start.onLine, length, height, ToInt(-1.0 * offset), "");
+            const POINT foot = Rises(m_ansicht) ? start.onLine : end.onLine;
+            const POINT head = Rises(m_ansicht) ? end.onLine : start.onLine;
+            plot.PlotDimension(foot, head, length, height, ToInt(-1.0 * offset), "");
         }
     }
 

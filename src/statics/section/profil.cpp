@@ -33,16 +33,16 @@ public:
         const double lower = bo >= bu ? Half(bo - bu) : 0;
         const double web = lower + Half(bu - s);
         const Blech unten = Unten(lower, withBottomFlange ? bu : 0.0);
-        return Join(unten, Oben(web - Half(bo - s), bo), Steg(web), Beide, Beide, lower + bu);
+        return Join(unten, Oben(web - Half(bo - s), bo), Steg(web), Beide, Beide);
     }
 
-    Profil U() const { return Join(Unten(0, bu), Oben(0, bo), Steg(0), Rechts, Rechts, bu); }
+    Profil U() const { return Join(Unten(0, bu), Oben(0, bo), Steg(0), Rechts, Rechts); }
 
-    Profil Winkel() const { return Join(Unten(0, bu), Oben(0, 0), Steg(0), Rechts, {}, bu); }
+    Profil Winkel() const { return Join(Unten(0, bu), Oben(0, 0), Steg(0), Rechts, {}); }
 
     Profil Z() const {
         const double web = bu - s;
-        return Join(Unten(0, bu), Oben(web, bo), Steg(web), Links, Rechts, web + bo);
+        return Join(Unten(0, bu), Oben(web, bo), Steg(web), Links, Rechts);
     }
 
     Profil Kasten() const {
@@ -53,7 +53,7 @@ public:
     }
 
     Profil Flachstahl() const {
-        return {{0, s, 0, 0}, {0, 0, h, 0}, {0, s, 0, h}, std::nullopt, {}, false, false, s};
+        return {{0, s, 0, 0}, {0, 0, h, 0}, {0, s, 0, h}, std::nullopt, {}, false, false};
     }
 
 private:
@@ -61,12 +61,10 @@ private:
     Blech Oben(double u, double width) const { return {u, width, h - to, to}; }
     Blech Steg(double u) const { return {u, s, tu, h - tu - to}; }
 
-    static Profil Join(Blech unten, Blech oben, Blech steg, Seiten atFoot, Seiten atHead,
-                       double pivot) {
+    static Profil Join(Blech unten, Blech oben, Blech steg, Seiten atFoot, Seiten atHead) {
         Profil profil = {unten, oben, steg, std::nullopt, {}};
         profil.hasUnten = unten.right > unten.left;
         profil.hasOben = oben.right > oben.left;
-        profil.pivot = pivot;
         Round(profil, steg, atFoot, atHead);
         return profil;
     }
@@ -112,7 +110,8 @@ Umfang Profil::Extent() const {
 }
 
 void Profil::Turn() {
-    const auto turn = [this](Blech& b) {
+    const double pivot = Extent().right;
+    const auto turn = [pivot](Blech& b) {
         b = {b.bottom, b.top - b.bottom, pivot - b.right, b.right - b.left};
     };
     for (Blech* blech : {&unten, &oben, &steg}) turn(*blech);

@@ -51,11 +51,10 @@ struct Profil {
     std::vector<Ausrundung> ausrundungen;
     bool hasUnten = true;  ///< whether there is such a flange to dimension
     bool hasOben = true;
-    double pivot = 0.0;  ///< the u that comes to lie on the base when it is turned
 
     Umfang Extent() const;
 
-    /// A quarter turn clockwise, which takes the bottom flange to the left.
+    /// A quarter turn clockwise, which takes the bottom flange to the left. It ends on the base.
     void Turn();
 };
 
