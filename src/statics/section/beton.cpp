@@ -125,8 +125,9 @@ Form DoppelT(const Blatt& blatt) {
     const Kante top = {{upper, h}, {upper + bo, h}};
     const double side = bo >= bu ? top.right.u : base.right.u;
     // clang-format off
-    return {{base.left, {lower, v1},      {web, v2},      {web, v3},      {upper, v4},      top.left,
-             top.right, {upper + bo, v4}, {webRight, v3}, {webRight, v2}, {lower + bu, v1}, base.right},
+    return {{base.left,      {lower, v1},    {web, v2},        {web, v3},
+             {upper, v4},    top.left,       top.right,        {upper + bo, v4},
+             {webRight, v3}, {webRight, v2}, {lower + bu, v1}, base.right},
             base, top,
             {Hoehe(blatt, 2, side, v4, h),
              Hoehe(blatt, 3, side, v3, v4),
