@@ -235,7 +235,9 @@ std::string C1Plot::FormatValueN(double value, int decimals, bool whole) {
     constexpr int MostDecimals = 20;
     if (std::abs(value) <= 0.00001) return {};
     // IsNearInteger takes every negative number for whole, which would print -2.5 as -2.
-    if (whole && IsNearInteger(std::abs(value), 0.001)) return std::to_string(RoundHalfAway(value));
+    if (whole && IsNearInteger(std::abs(value), 0.001)) {
+        return platform::Fixed(std::abs(value) < 0.5 ? 0.0 : value, 0);  // never "-0"
+    }
     return platform::Fixed(value, std::clamp(decimals, 0, MostDecimals));
 }
 

@@ -108,6 +108,8 @@ TEST(FormatValue, ShowsFewerDecimalsOfLargerValues) {
     EXPECT_EQ(C1Plot::FormatValueN(2.0, 2, false), "2.00");
     EXPECT_EQ(C1Plot::FormatValueN(-2.0004, 1, true), "-2");
     EXPECT_EQ(C1Plot::FormatValueN(-2.5, 1, true), "-2.5");
+    EXPECT_EQ(C1Plot::FormatValueN(-0.0005, 1, true), "0");
+    EXPECT_EQ(C1Plot::FormatValueN(1e10, 1, true), "10000000000");
 }
 
 }  // namespace
