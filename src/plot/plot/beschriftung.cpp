@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "plot/plot/last_figur.h"
 #include "plot/plot/plot.h"
 #include "plot/plot/units.h"
 
@@ -13,8 +14,6 @@ namespace tolmar {
 using platform::ToInt;
 
 namespace {
-
-constexpr int StrokesKind = 6;
 
 /// One end of a figure: the point on the member, and how far the figure reaches there.
 struct End {
@@ -68,7 +67,7 @@ Post PostAt(End end, POINT p1, POINT p2, int kind, double side, double gap, doub
             const POINT foot = TruncPoint(std::min(p1.x, p2.x) - std::trunc(sin * base), at.y);
             return {foot, Moved(foot, -end.height, 0)};
         }
-        case StrokesKind: {
+        case figur::Laengs: {
             const POINT foot = MovedAcross(at, angle, -base);
             return {foot, Moved(foot, -2.0 * startHeight * cos, -2.0 * startHeight * sin)};
         }
@@ -80,7 +79,7 @@ Post PostAt(End end, POINT p1, POINT p2, int kind, double side, double gap, doub
 C1Rect LabelOutline(POINT from, POINT to, int kind, int side, int distance, int height) {
     C1Plot::SLabelCorners q =
         C1Plot::CalcLabelCorners(from, to, kind, side, distance, height, height);
-    if (kind == StrokesKind) {
+    if (kind == figur::Laengs) {
         // Two strokes in one line enclose nothing; this gives them an area.
         constexpr int Spread = 200;
         q.topStart = Moved(q.topStart, Spread, Spread);

@@ -15,11 +15,12 @@ namespace {
 /// Draws a box that is larger by the margins, which are cut to whole units, and hides nothing.
 void DrawFrame(C1Plot& plot, StockObject pen, double left, double top, double right,
                double bottom) {
-    const auto [topLeft, topRight, bottomRight, bottomLeft] = CornersOf(plot.Extent());
+    const RECT box = plot.Extent();
     plot.SelectStockBrush(HOLLOW_BRUSH);
     plot.SelectStockPen2(pen);
-    plot.Rectangle(BoxBetween(Moved(topLeft, -std::trunc(left), -std::trunc(top)),
-                              Moved(bottomRight, std::trunc(right), std::trunc(bottom))));
+    plot.Rectangle(
+        BoxBetween(Moved({box.left, box.top}, -std::trunc(left), -std::trunc(top)),
+                   Moved({box.right, box.bottom}, std::trunc(right), std::trunc(bottom))));
     plot.PopPen();
     plot.PopBrush();
 }
