@@ -1,3 +1,5 @@
+#include <climits>
+#include <cmath>
 #include <numbers>
 
 #include "fixture.h"
@@ -72,6 +74,16 @@ TEST_F(PlotTest, ArrowHeadIsAtTheEndThatTheStyleNames) {
     EXPECT_THAT(shapes[3].points, ElementsAre(Point{400, -200}, Point{0, 0}, Point{400, 200}));
     EXPECT_EQ(shapes[2].pen, RGB(0, 0, 0));
     EXPECT_EQ(shapes[3].pen, RGB(255, 0, 0)) << "the head has the caller's pen";
+}
+
+TEST_F(PlotTest, ArrowIsCopiedOntoThePageWhateverTheHostsRasterOperation) {
+    constexpr int Xor = 7;
+    constexpr std::uint32_t SetRop2 = 20;  // the record's number in the format
+    host.SetROP2(Xor);
+    plot.LineTo({10, 0});
+    plot.PlotArrow({0, 0}, {1000, 0}, 'E', 1, 1);
+    plot.LineTo({20, 0});
+    EXPECT_THAT(Picture().records, Contains(SetRop2).Times(3)) << "to Xor, to copy and back";
 }
 
 TEST_F(PlotTest, ThickArrowIsScaledAndPointsByTheSignOfTheForce) {
@@ -155,6 +167,13 @@ TEST_F(PlotTest, RectangleOnALineIsDrawnOnlyWithAnArea) {
     EXPECT_EQ(Picture().shapes.size(), 1U);
 }
 
+TEST_F(PlotTest, SupportFillsItsBoxAndLeavesItsOutline) {
+    constexpr RECT Place = {100, 200, 500, 900};
+    EXPECT_EQ(plot.PlotSupport(102, Place), 1);
+    EXPECT_EQ(plot.BitmapRect().Corners(), C1Rect(Place).Corners());
+    EXPECT_EQ(Picture().All(Kind::Bitmap).at(0).box, (Box{100, 200, 500, 900}));
+}
+
 TEST_F(PlotTest, MissingBitmapDrawsNothing) {
     EXPECT_EQ(plot.LoadBitmap(""), nullptr);
     EXPECT_EQ(plot.PlotBitmap("BITMAP_NONE", {0, 0, 500, 500}), 0);
@@ -162,6 +181,30 @@ TEST_F(PlotTest, MissingBitmapDrawsNothing) {
     EXPECT_EQ(plot.PlotSupport(99999, {0, 0, 500, 500}), 1);
     EXPECT_TRUE(plot.BitmapRect().IsEmpty());
     EXPECT_THAT(Picture().shapes, IsEmpty());
+}
+
+// The operations that no flat call reaches. Overflows show up in the build with sanitizers.
+TEST_F(PlotTest, ExtremeCoordinatesEndEverySearchAndKeepTheMetafileSound) {
+    C1Beschriftung labels(20);
+    int n = 0;
+    plot.SelectFont(100, 0.0, false, false);
+    for (const int a : {INT_MIN, 0, 500, INT_MAX}) {
+        for (const int b : {INT_MIN, 0, 500, INT_MAX}) {
+            const POINT p = {a, b};
+            const POINT q = {b, a};
+            std::array<POINT, 4> out;
+            ++n;
+            labels.PlaceLabel(n, 1 + n % 6, p, q, b, 0.0, 1e300, a, -1, b);
+            plot.PlaceText(n, {0, a}, "x", b, Align::Right, INFINITY);
+            plot.PlotArrowText(p, q, a, "x", NAN, 1e300, a, b, b, 1);
+            plot.PlotDimensionAlong2(q, p, p, q, 1.0, a, b, 2, "");
+            plot.PlotSymbol(p, q, p, a, 1, 1);
+            plot.PlotRectOnLine(p, q, a, b, a, b, 1, out[0], out[1], out[2], out[3]);
+            plot.AddZeichenObj(0, 0, 0, {p, q, {a, a}, C1Plot::CalcFootPoint(p, q, {b, b})});
+            plot.FindZeichenObjAt(q);
+        }
+    }
+    EXPECT_NO_THROW(Picture());
 }
 
 }  // namespace
