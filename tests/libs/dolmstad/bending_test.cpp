@@ -196,6 +196,23 @@ TEST(Bending, OnlyTheEffectiveDepthCountsWhileOneLayerIsEnough) {
     EXPECT_NEAR(Design(ein).As1, 1.87, 0.005);
 }
 
+TEST(Bending, ASlightLoadOnAHugeSectionIsNeitherRefusedNorGivenCompressionSteel) {
+    // The compression zone is so thin that the lever arm is d.
+    SBiegeCalcEin ein = Beam(0);
+    ein.werte = {10000, 5004};
+    for (float load = 0.01F; load < 1000; load *= 1.5F) {
+        SCOPED_TRACE(load);
+        ein.M = load;
+        ein.N = 0;
+        const SBiegeCalcAus bent = Design(ein);
+        EXPECT_EQ(bent.iRet, 0);
+        EXPECT_NEAR(bent.As1 * 50 / 1.15 * 50, load, 1e-3 * load);
+        EXPECT_EQ(bent.As2, 0);
+        ein.N = -load;
+        EXPECT_EQ(Design(ein).iRet, 0);
+    }
+}
+
 TEST(Bending, TheOlderNormsHaveTheirOwnSafety) {
     // A tie of 100 kN: 1.75 · 100 / 50 and 100 / 50. A strut: (2.1 · 1000 - 1008) / 42.
     SBiegeCalcEin ein = Beam(0, 100);
