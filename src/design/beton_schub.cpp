@@ -97,9 +97,13 @@ void TakeAnswer(const SSchubCalcEin& ein, const SSchubCalcAus& aus, C1SchubErgeb
     if (aus.iStatus == DolmstadShearStatus::NotDesigned) erg.iCode = betoncode::SchubNichtBemessen;
 }
 
-/// The smallest stirrups, no further apart than the limit and the sides of the section.
+/// The smallest stirrups, no further apart than the limit and the sides of the section. A side that
+/// the shape does not have, such as the second one of a circle, limits nothing.
 void RaiseToMinimumStirrups(const SSchubCalcEin& ein, double limit, C1SchubErgebnis& erg) {
-    erg.smaxl = std::min<double>({limit, ein.werte[0], ein.werte[1]});
+    erg.smaxl = limit;
+    for (const double side : {ein.werte[0], ein.werte[1]}) {
+        if (side > 0.0) erg.smaxl = std::min(erg.smaxl, side);
+    }
     erg.erf_asw = std::max(erg.erf_asw, SmallestStirrupArea / erg.smaxl);
 }
 

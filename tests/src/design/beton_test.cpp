@@ -269,6 +269,20 @@ TEST(Schub, ColumnsGetAtLeastTheSmallestLinks) {
     }
 }
 
+TEST(Schub, TheLinksOfARoundSectionUnderDIN1045FollowItsOneDimension) {
+    const C1SchubErgebnis erg = Shear(Design(Norm::DIN1045, Section(7, {40})), {.V = 1});
+    EXPECT_NEAR(erg.smaxl, 12, 1e-6);
+    EXPECT_NEAR(erg.erf_asw, 56.52 / 12, 1e-3);
+}
+
+TEST(Schub, Axis2TurnsTheRectangleUnderEveryNorm) {
+    for (const int norm : {Norm::DIN1045, Norm::EC2}) {
+        const auto turned = Shear(Design(norm, Section(1, {30, 50})), {.V = 200, .iAchse = 2});
+        const auto upright = Shear(Design(norm, Section(1, {50, 30})), {.V = 200});
+        EXPECT_EQ(turned.erf_asw, upright.erf_asw) << norm;
+    }
+}
+
 TEST(Schub, ACircleIsDesignedAsTheRectangleBetweenItsBars) {
     const C1SchubLast last{.V = 90, .M = 40, .As1 = 3};
     const C1SchubErgebnis circle = Shear(Design(Norm::EC2, Section(7, {40}, 5)), last);
