@@ -134,6 +134,12 @@ Part PartOf(int teil, int iQuer, const SectionValues& Q, const C1RissLast& in) {
     }
 }
 
+/// fct,eff of (7.1): only central restraint can crack a part early.
+double CrackingStrength(const Part& part, const C1RissLast& in, double fctm) {
+    if (part.zwang == Crack::Tension && part.early) return in.fFrueh * fctm;
+    return in.fcteff > 0.01 ? in.fcteff : fctm;
+}
+
 /// The area that the norm relates a flange's cracking force to.
 double FlangeArea(const Part& part, int iNorm) {
     if (iNorm == Norm::DIN1045_1) return part.tensionArea;
@@ -211,7 +217,9 @@ int C1BemessungBeton::RissCalcZwang(int teil, const C1RissLast& in, C1RissErgebn
     SectionValues Q{};
     SetQuerWerte(std::span(Q).subspan(1), AusQuerschnitt);
     Part part = PartOf(teil, Quer.iQuer, Q, in);
-    if (part.zwang == 0 || !in.bZwang || Beton.fctm <= 0.001 || in.ds <= 0) return 0;
+    const double fct = CrackingStrength(part, in, Beton.fctm);
+    const bool hasStrength = Beton.fctm > 0.001 && fct > 0.001;
+    if (part.zwang == 0 || !in.bZwang || !hasStrength || in.ds <= 0) return 0;
     if (std::abs(ToFloat(in.My)) > 0.1F && std::abs(ToFloat(in.Mz)) > 0.1F) {
         throw C1Exception("schiefe Biegung nicht möglich", "C1BemessungEC2::RissCalcZwang");
     }
@@ -221,9 +229,6 @@ int C1BemessungBeton::RissCalcZwang(int teil, const C1RissLast& in, C1RissErgebn
                    zs);
     part.strainShare = CalcDehnungSchwerAchse(Quer.iQuer, zs, Q.data(), in.My, teil, part.zwang);
 
-    const bool central = part.zwang == Crack::Tension;
-    const double mature = in.fcteff > 0.01 ? in.fcteff : Beton.fctm;
-    const double fct = central && part.early ? in.fFrueh * Beton.fctm : mature;
     const double fct0 = iNorm == Norm::DIN1045_1 ? 3.0 : 2.9;
     double tableDiameter = in.ds * std::sqrt(std::max(in.nBuendel, 1)) * fct0 / fct;
     double sigmaS = 0.0;
@@ -232,6 +237,7 @@ int C1BemessungBeton::RissCalcZwang(int teil, const C1RissLast& in, C1RissErgebn
     const double k = RestraintThicknessFactor(part, iNorm, in.wk);
     const double kc = RestraintDistributionFactor(part, iNorm, Quer.GetHoehe());
     double As = kc * k * fct * part.area / sigmaS;  // (7.1)
+    const bool central = part.zwang == Crack::Tension;
     if (HasGermanRules(*this) && central && Quer.iQuer == form::Rechteck && Quer.d1y > 0.0) {
         As = std::min(As, ThickMemberSteel(*this, part, k, fct, sigmaS));
     }

@@ -94,6 +94,11 @@ TEST(Riss, RestraintAsksForTheSteelThatTakesTheCrackingForce) {
     }
 }
 
+TEST(Riss, EarlyCrackingWithoutItsStrengthComputesNothing) {
+    const C1RissLast last{.bZwang = true, .wk = 0.3, .ds = 12, .iZwang3 = 2, .bFrueh3 = true};
+    EXPECT_EQ(Check(Design(Section(1, {100, 30})), last, 0).AsZwang3, 0);
+}
+
 TEST(Riss, EachFlangeHasItsOwnRestraint) {
     // The bottom flange's centroid has 25/30 of the edge strain, so kc = 0.75; the top one has 0.5.
     const C1BemessungBeton design = Design(Section(4, {40, 10, 0, 10, 40, 40, 10, 0}), 6, 0);
