@@ -17,7 +17,6 @@ using platform::ToInt;
 
 constexpr double WichteStahlbeton = 25.0;  ///< kN/m³
 constexpr double Pi = 3.14159;             ///< as in all design classes
-constexpr double Sin60 = 0.866;
 
 /// k of the torsion constant k · long · short³, by the ratio of the sides.
 double TorsionFactor(double ratio) {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int ProfilRohr = 51;
 constexpr int ProfilAusDatenbank = 81;
-constexpr double Sin60 = 0.866;
 
 struct Extents {
     double breite = 0.0;

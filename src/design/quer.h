@@ -53,6 +53,9 @@ inline constexpr int RechteckMitBuegel = 11;  ///< a rectangle that is drawn wit
 inline constexpr int HolzKreis = 2;           ///< timber only: diameter
 }  // namespace form
 
+/// The height of a hexagon over its width.
+inline constexpr double Sin60 = 0.866;
+
 /// The fields of a cross-section with their defaults.
 struct SQuerDaten {
     struct SBrettschichtholz {
