@@ -73,7 +73,7 @@ SSchubCalcAus DesignByTruss(const SSchubCalcEin& ein, const Web& web, double are
             .VRdsy = ToFloat(asw * perStirrupArea),
             .asw = ToFloat(asw),
             .aswStatisch = ToFloat(aswStatisch),
-            .smax = ToFloat(LargestSpacing(web, material.fck, row, needsStirrups)),
+            .smax = ToFloat(LargestSpacing(web, material.fck, row)),
             .cotTheta = ToFloat(cotTheta),
             .versatz = ToFloat(TensionShift(web, cotTheta)),
             .aswMin = ToFloat(aswMin),

@@ -89,11 +89,10 @@ int SpacingRow(double V, double VRdmax) {
     return V <= 0.3 * VRdmax ? 1 : V <= 0.6 * VRdmax ? 2 : 3;
 }
 
-double LargestSpacing(const Web& web, double fck, int row, bool needsStirrups) {
+double LargestSpacing(const Web& web, double fck, int row) {
     const double shareOfHeight = row == 1 ? 0.7 : row == 2 ? 0.5 : 0.25;
     const double cap = row == 3 || fck > 50.0 ? 20.0 : 30.0;
-    const double spacing = std::min(shareOfHeight * web.h, cap);
-    return row == 1 && web.h < 20.0 && !needsStirrups ? std::max(spacing, 15.0) : spacing;
+    return std::min(shareOfHeight * web.h, cap);
 }
 
 }  // namespace dolmstad

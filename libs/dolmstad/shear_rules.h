@@ -59,7 +59,7 @@ double TensionShift(const Web& web, double cotTheta);
 /// The row of table NA.9.1, from 1 to 3.
 int SpacingRow(double V, double VRdmax);
 
-/// s_l,max of table NA.9.1. Shallow beams that need no stirrups by calculation may have 15 cm.
-double LargestSpacing(const Web& web, double fck, int row, bool needsStirrups);
+/// s_l,max of table NA.9.1. Its relief for beams under 20 cm is not taken.
+double LargestSpacing(const Web& web, double fck, int row);
 
 }  // namespace dolmstad
