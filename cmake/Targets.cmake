@@ -2,10 +2,6 @@
 function(tolmar_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    if(NOT sources)
-        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "int EmptyLayer();\n")
-        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
-    endif()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
