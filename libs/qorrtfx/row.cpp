@@ -11,6 +11,7 @@ namespace {
 // Twips
 constexpr int MinWidth = 30;     ///< word processors mishandle narrower cells
 constexpr int Gutter = 70;       ///< keeps the texts of two cells apart
+constexpr int WideGutter = 240;  ///< does so where they would stand back to back
 constexpr int MaxNarrow = 1250;  ///< 2.2 cm: columns up to here hold signs and numbers, not prose
 
 }  // namespace
@@ -33,9 +34,15 @@ void Row::AddCell(std::string_view text) {
     m_cells.at(m_filled++).text = Sanitize(text, *m_style, Place::Cell);
 }
 
+bool Row::StartsAtLeftEdge(std::size_t cell) const {
+    return m_cells[cell].text.leftAligned && !m_cells[cell].text.blank;
+}
+
 /// Right-aligned text ends at its edge, so left-aligned text keeps its distance from there.
 int Row::Indent(std::size_t cell) const {
-    return cell > 0 && m_cells[cell].text.leftAligned ? Gutter : 0;
+    if (cell == 0 || !StartsAtLeftEdge(cell)) return 0;
+    const SafeText& before = m_cells[cell - 1].text;
+    return before.blank || before.leftAligned ? Gutter : WideGutter;
 }
 
 /// The width below which the cell would look wrong. Prose may wrap, unless it has the rest of the
@@ -43,7 +50,7 @@ int Row::Indent(std::size_t cell) const {
 int Row::Need(std::size_t cell) const {
     const auto& [width, text] = m_cells[cell];
     if (text.blank) return MinWidth;
-    const int oneLine = text.width * m_style->fontSize / 1000 + Gutter;
+    const int oneLine = text.width * m_style->fontSize / 1000 + std::max(Gutter, Indent(cell));
     const bool mayWrap = width > MaxNarrow && cell + 1 < m_cells.size();
     return mayWrap ? std::min(oneLine, width) : oneLine;
 }
@@ -55,12 +62,14 @@ std::vector<int> Row::Edges() const {
     for (std::size_t i = 0; i < count; ++i) edges[i + 1] = edges[i] + m_cells[i].width;
     const std::vector<int> asked = edges;
 
-    // Right-aligned text grows to the left, into what its neighbour can spare: no text moves.
+    // Right-aligned text grows to the left and pushes a sign or a unit before it, so that a long
+    // number ends where those above it do. Left-aligned text does not give way.
+    std::vector<int> leftmost(count, 0);
+    for (std::size_t i = 1; i < count; ++i) {
+        leftmost[i] = StartsAtLeftEdge(i) ? asked[i] : leftmost[i - 1] + Need(i - 1);
+    }
     for (std::size_t i = count - 1; i > 0; --i) {
-        const SafeText& before = m_cells[i - 1].text;
-        if (m_cells[i].text.leftAligned || !(before.blank || before.leftAligned)) continue;
-        const int wanted = std::max(edges[i + 1] - Need(i), edges[i - 1] + Need(i - 1));
-        edges[i] = std::min(edges[i], wanted);
+        edges[i] = std::min(edges[i], std::max(edges[i + 1] - Need(i), leftmost[i]));
     }
     // What still does not fit pushes the cells after it to the right.
     for (std::size_t i = 0; i < count; ++i) {

@@ -32,6 +32,7 @@ private:
         SafeText text;
     };
 
+    bool StartsAtLeftEdge(std::size_t cell) const;
     int Indent(std::size_t cell) const;
     int Need(std::size_t cell) const;
     std::vector<int> Edges() const;

@@ -100,6 +100,7 @@ TEST_F(Report, LibreOfficeShowsAlignedRowsWithoutWrappedNumbers) {
     WriteRow(widths, {"\\ql Moment", "\\ql Md", "=", "-123456.78", "", "MN/m²"});
     QORRTFX_Break();
     WriteRow({4.8, 1.6, 1.2}, {"\\ql Mörtelart", "", "Dünnbettmörtel"});
+    WriteRow({4.8, 1.6, 1.2, 1.8}, {"\\ql Auflast", "[kN]", "1141.82", "\\ql NEdc"});
 
     const support::Rendered page = support::Render(folder.Write("job.rtf", Finish()));
     EXPECT_THAT(page.text, ContainsRegex("Nachweise +Seite 1\n+ *Müllerstraße"));
@@ -112,6 +113,9 @@ TEST_F(Report, LibreOfficeShowsAlignedRowsWithoutWrappedNumbers) {
     const std::string words = support::Run({"pdftotext", "-bbox", page.pdf, "-"}).out;
     EXPECT_NEAR(RightEdge(words, "18.00"), 10.7 * PointsPerCm, 1.0);
     EXPECT_NEAR(RightEdge(words, "7.5"), 10.7 * PointsPerCm, 1.0);
+    EXPECT_NEAR(RightEdge(words, "-123456.78"), 10.7 * PointsPerCm, 1.0);
+    EXPECT_NEAR(RightEdge(words, "1141.82"), 10.1 * PointsPerCm, 1.0);
+    EXPECT_GT(RightEdge(words, "NEdc"), 11.2 * PointsPerCm);  // 8 mm of text, over 3 mm apart
     EXPECT_NEAR(RightEdge(words, "kN/m³"), 12.3 * PointsPerCm, 1.0);
     EXPECT_NEAR(RightEdge(words, "Dünnbettmörtel"), 10.1 * PointsPerCm, 1.0);
 }
