@@ -34,6 +34,7 @@ public:
     void Warn(const templates::Line<Fields...>& line, std::type_identity_t<Fields>... values) {
         SetRowBold(Load(line.block, line.id));
         Print(line, values...);
+        m_loaded = {};  // or the line would stay bold
     }
 
     /// The translated text of a line that serves as a word in another.

@@ -64,7 +64,6 @@ void PrintDesign(Page& page, const input::SRiba& item, const result::SRibaErg& e
     page.Gap();
     if (concrete) {
         PrintConcreteShear(page, erg.quer, erg);
-        page.Break();
     } else {
         page.Print(riba::ShearStresses, values.vorh_tau, values.zul_tau);
     }
@@ -74,6 +73,7 @@ void PrintDesign(Page& page, const input::SRiba& item, const result::SRibaErg& e
         page.Warn(riba::ShearNotCarried);
     }
     page.Break();
+    if (concrete) page.Break();
 }
 
 }  // namespace

@@ -42,14 +42,10 @@ void PrintDesignForces(Page& page, const result::SSturErg& erg, const SWorkingVa
     page.Break();
 }
 
-void PrintMasonryShear(Page& page, const result::SSturErg& erg, const SWorkingValues& values) {
+void PrintMasonryShear(Page& page, const SWorkingValues& values) {
     page.Print(stur::ShearStresses, values.vorh_tau, values.zul_tau);
     page.Print(stur::JointFailure, values.zul_tau_fuge);
     page.Print(stur::UnitFailure, values.zul_tau_stein);
-    page.Break();
-    if (!IsFulfilled(erg.ausnutz_fuge) || !IsFulfilled(erg.ausnutz_stein)) {
-        page.Print(ShearNotFulfilled);
-    }
 }
 
 void PrintDesign(Page& page, const input::SStur& item, const result::SSturErg& erg,
@@ -60,11 +56,13 @@ void PrintDesign(Page& page, const input::SStur& item, const result::SSturErg& e
     page.Gap();
     if (values.iStahlbeton) {
         PrintConcreteShear(page, values.quer, erg);
-        page.Break();
     } else {
-        PrintMasonryShear(page, erg, values);
+        PrintMasonryShear(page, values);
     }
     if (erg.fehler.querschnitt) page.Warn(SectionInsufficient);
+    page.Break();
+    const bool jointsAndUnitsHold = IsFulfilled(erg.ausnutz_fuge) && IsFulfilled(erg.ausnutz_stein);
+    if (!values.iStahlbeton && !jointsAndUnitsHold) page.Print(ShearNotFulfilled);
 }
 
 }  // namespace
