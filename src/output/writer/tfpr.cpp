@@ -4,6 +4,7 @@
 #include "output/writer/page.h"
 #include "output/writer/result_tree.h"
 #include "run/verify/berechnung.h"
+#include "run/verify/lengths.h"
 #include "run/verify/utilisation.h"
 
 namespace tolmar {
@@ -12,6 +13,26 @@ namespace {
 using namespace templates;
 
 constexpr int RecipeMasonry = 2;  // iVariante
+
+/// The strength may be raised only for a small area that is loaded near the wall's axis.
+struct Conditions {
+    bool smallArea = false;
+    bool nearAxis = false;
+};
+
+/// A value on its limit is within it, although 0.30 / 6 is a hair less than 0.05 in binary.
+Conditions CheckConditions(const input::STfpr& item, double area) {
+    constexpr double AreaNoise = 1e-12;  // m²
+    return {.smallArea = area <= 2.0 * item.dw * item.dw + AreaNoise,
+            .nearAxis = std::abs(item.el) <= item.dw / 6.0 + LengthNoise};
+}
+
+/// The verification raises the strength whatever the conditions say. This tells whether it passes
+/// only thanks to that, and has no right to.
+bool PassesUnduly(const result::STfprErg& erg, const Conditions& met) {
+    if (!erg.ok || (met.smallArea && met.nearAxis)) return false;
+    return !IsFulfilled(erg.sigma_d * erg.beta, erg.sigma_r);
+}
 
 void StoreResults(KXElement gruppe, const result::STfprErg& erg) {
     SetValues(gruppe, {{"flaeche", erg.flaeche},
@@ -41,14 +62,11 @@ void PrintGeometry(Page& page, const input::STfpr& item) {
     page.Break();
 }
 
-/// The strength may be raised only for a small area that is loaded near the wall's axis.
-void PrintConditions(Page& page, const input::STfpr& item, double area) {
-    const bool smallArea = IsFulfilled(area, 2.0 * item.dw * item.dw);
-    const bool nearAxis = IsFulfilled(std::abs(item.el), item.dw / 6.0);
+void PrintConditions(Page& page, double area, const Conditions& met) {
     page.Print(tfpr::ConditionsTitle);
     page.Print(tfpr::Area, area);
-    smallArea ? page.Print(tfpr::AreaFulfilled) : page.Warn(tfpr::AreaTooLarge);
-    nearAxis ? page.Print(tfpr::EccentricityFulfilled) : page.Warn(tfpr::EccentricityTooLarge);
+    met.smallArea ? page.Print(tfpr::AreaFulfilled) : page.Warn(tfpr::AreaTooLarge);
+    met.nearAxis ? page.Print(tfpr::EccentricityFulfilled) : page.Warn(tfpr::EccentricityTooLarge);
     page.Break();
 }
 
@@ -85,7 +103,11 @@ void PrintCheck(Page& page, const input::STfpr& item, const result::STfprErg& er
     page.Print(tfpr::DesignLoad, erg.nedc);
     page.Print(tfpr::Resistance, erg.nrdc);
     page.Break();
+}
+
+void PrintVerdict(Page& page, const result::STfprErg& erg, const Conditions& met) {
     page.Print(erg.ok ? tfpr::Passed : tfpr::Failed);
+    if (PassesUnduly(erg, met)) page.Print(tfpr::EnhancementNotAllowed);
     page.Break();
 }
 
@@ -95,6 +117,7 @@ int C1Ausgabe::WriteTfpr(int i) {
     if (m_eingabe.modulename != "M9") return 0;
     const input::STfpr& item = m_eingabe.aTfpr.at(i);
     const result::STfprErg& erg = m_berechnung.aTfprErg.at(i);
+    const Conditions met = CheckConditions(item, erg.flaeche);
 
     const KXElement gruppe = BeginItem("tfpr", i, item.ltp, item.name);
 
@@ -102,10 +125,11 @@ int C1Ausgabe::WriteTfpr(int i) {
     page.Print(tfpr::Heading, item.name);
     page.Print(Subject(item));
     PrintGeometry(page, item);
-    PrintConditions(page, item, erg.flaeche);
+    PrintConditions(page, erg.flaeche, met);
     PrintLoads(page, item);
     PrintMaterial(page, erg);
     PrintCheck(page, item, erg);
+    PrintVerdict(page, erg, met);
     page.Picture(item.skizzeresult_pres, item.skizzeresult_pres_dateiname);
 
     StoreResults(gruppe, erg);

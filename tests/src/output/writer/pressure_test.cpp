@@ -131,6 +131,8 @@ TEST(WriteTfpr, ConditionsGoByTheSizeOfAreaAndEccentricity) {
     const std::pair<const char*, const char*> cases[] = {
         {"el='0.04'", "|e|<= t/6||Bedingung erfüllt"},
         {"el='-0.04'", "|e|<= t/6||Bedingung erfüllt"},
+        {"dw='0.3' el='0.05'", "|e|<= t/6||Bedingung erfüllt"},
+        {"dw='0.3' bl='0.2' ll='0.9'", "|A1|<=  2 * t²||Bedingung erfüllt"},
         {"el='0.041'", "|e|> t/6||Bedingung nicht erfüllt !!!"},
         {"el='-0.041'", "|e|> t/6||Bedingung nicht erfüllt !!!"},
         {"bl='0.24' ll='0.48'", "|A1|<=  2 * t²||Bedingung erfüllt"},
@@ -149,6 +151,21 @@ TEST(WriteTfpr, VerdictFollowsTheUtilisation) {
         EXPECT_NEAR(job.Number("result/tfpr/gruppe", "ausnutzung"), utilisation, 1e-9);
         EXPECT_EQ(job.Count("Nachweis ist erbracht"), utilisation <= 1.0 ? 1 : 0);
         EXPECT_EQ(job.Count("Nachweis ist nicht erbracht"), utilisation <= 1.0 ? 0 : 1);
+    }
+}
+
+// al = 1 gives beta = 1.5, so 0.02 m² carry 51 kN with it and 34 kN without; 0.12 m² carry 238 kN
+// with beta = 1.167 and 204 kN without.
+TEST(WriteTfpr, PassThatNeedsAForbiddenEnhancementEndsInAWarning) {
+    const std::pair<std::string, bool> cases[] = {{"paufg='40' el='0.05'", true},
+                                                  {"paufg='220' bl='0.2' ll='0.6'", true},
+                                                  {"paufg='40'", false},
+                                                  {"paufg='30' el='0.05'", false},
+                                                  {"paufg='60' el='0.05'", false}};
+    for (const auto& [changes, warned] : cases) {
+        const Written job("M9", Tfpr("al='1' " + changes));
+        EXPECT_EQ(job.lines.back().starts_with("Achtung: Nachweis gilt nur mit β > 1"), warned)
+            << changes;
     }
 }
 
