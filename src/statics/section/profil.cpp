@@ -45,8 +45,10 @@ public:
         return Join(Unten(0, bu), Oben(web, bo), Steg(web), Links, Rechts);
     }
 
-    Profil Kasten() const {
+    /// Unequal flanges are flush with the left web, or with the one that is turned onto the base.
+    Profil Kasten(bool turned) const {
         Profil profil = U();
+        if (turned) profil.oben = Oben(bu - bo, bo);
         profil.zweiterSteg = Steg(bu - s);
         Round(profil, *profil.zweiterSteg, Links, Links);
         return profil;
@@ -132,7 +134,7 @@ std::optional<Profil> ProfilOf(const Blatt& blatt) {
         case familie::Winkel:
         case familie::Winkel + 1: return bau.Winkel();
         case familie::Z: return bau.Z();
-        case familie::Kasten: return bau.Kasten();
+        case familie::Kasten: return bau.Kasten(IsTurned(blatt.quer));
         case familie::Flachstahl: return bau.Flachstahl();
         default: return std::nullopt;
     }

@@ -58,6 +58,10 @@ struct Profil {
     void Turn();
 };
 
+inline bool IsTurned(const C1Quer& quer) {
+    return quer.ProfAchse == 2;
+}
+
 /// The upright profile; nothing for a tube and for a code without a family.
 std::optional<Profil> ProfilOf(const Blatt& blatt);
 

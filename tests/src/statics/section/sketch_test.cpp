@@ -206,6 +206,28 @@ TEST_F(Sketch, ProfileKeepsItsAreaAndStandsOnTheBaseWhenTurned) {
     }
 }
 
+// A Z reaches beyond its wider flange, and an angle or a plate has no top flange to measure at.
+TEST_F(Sketch, HeightOfAProfileIsDimensionedClearOfItsPlates) {
+    const std::pair<Profile, double> cases[] = {{{31, 15, 20, 40, 2, 2, 1}, 34},
+                                                {{21, 20, 20, 40, 0, 2, 2}, 20},
+                                                {{.iProf = 81, .h = 40, .s = 9}, 9}};
+    for (const auto& [profile, width] : cases) {
+        SCOPED_TRACE(profile.iProf);
+        const double x = 240 + 10 * width;
+        EXPECT_THAT(Draw(Steel(profile)).All(Kind::Line).at(0).box, Spans(x, 500, x, 900));
+        EXPECT_THAT(Draw(Steel(profile, 2)).All(Kind::Line).at(0).box, Spans(200, 940, 600, 940));
+    }
+}
+
+TEST_F(Sketch, BothFlangesOfATurnedBoxStandOnTheBase) {
+    for (const double bo : {15, 30}) {
+        const std::vector<emf::Shape> plates =
+            Draw(Steel({41, bo, 20, 40, 2, 3, 1}, 2)).All(Kind::Polygon);
+        EXPECT_THAT(plates.at(0).box, Spans(200, 700, 230, 900)) << bo;
+        EXPECT_THAT(plates.at(1).box, Spans(580, 900 - 10 * bo, 600, 900)) << bo;
+    }
+}
+
 // A rounding that lay on the wrong side of its corner would be inside a plate or touch only one.
 TEST_F(Sketch, RoundingLiesInTheCornerOfTwoPlates) {
     const auto reach = [](const emf::Box& a, const emf::Box& b) {
