@@ -118,8 +118,8 @@ public:
         m_dimensionDepth = m_view.scale * tallest + 3.0 * line.fontHeight;
     }
 
-    /// Returns how many rows the highest name was raised.
-    int Draw() {
+    /// Returns how far the sketches have to move away from the line to stay clear.
+    double Draw() {
         const std::vector<SZeilenEintrag> bands = Arrange();
         const SZeilenEintrag* before = nullptr;
         for (const SZeilenEintrag& band : bands) {
@@ -135,7 +135,7 @@ public:
         for (int s = 1; s <= m_system.m_nAuflager; ++s) {
             BodyOf(m_system.m_Auflager[s]).PlotSchnitt(m_plot, m_view);
         }
-        return m_nameRows;
+        return m_roomTaken;
     }
 
 private:
@@ -166,8 +166,13 @@ private:
     void DrawBand(const SZeilenEintrag& band) {
         C1Quer& quer = m_system.m_Quer.Edit(band.key);
         const ScopedValue names(quer.m_pRectListe, &m_names);
-        m_edges.push_back(quer.PlotSchnitt(m_plot, LabelledView(band)));
-        m_nameRows = std::max(m_nameRows, m_edges.back().rows);
+        const SBandAnsicht view = LabelledView(band);
+        m_edges.push_back(quer.PlotSchnitt(m_plot, view));
+
+        // Only on a column drawn upward do the band and its dimension lie on the sketches' side.
+        const bool sharesSide = view.orientation == lage::Vertikal && view.p2.y < view.p1.y;
+        const double raisedName = 2.0 * view.fontHeight * m_edges.back().rows;
+        m_roomTaken = std::max(m_roomTaken, sharesSide ? view.dimOffset : raisedName);
     }
 
     /// What lies between a band and the one before it: a transition, or only a dimension.
@@ -219,7 +224,7 @@ private:
     double m_dimensionDepth = 0.0;    ///< distance of the first dimension line from the system line
     std::vector<SBandKante> m_edges;  ///< the far edge of each body drawn
     C1RectListe m_names{NameListCapacity};
-    int m_nameRows = 0;
+    double m_roomTaken = 0.0;
 };
 
 /// Fills rows of the system's length with the distinct sections. Entries of the others have no row.
@@ -248,8 +253,8 @@ std::vector<SZeilenEintrag> ArrangeSketches(const C1System& system, const SQuerS
     return entries;
 }
 
-/// The sketches stand above the rows that the names of the bands have taken.
-void DrawSketches(const C1System& system, const SSystemLinie& line, int nameRows) {
+/// The sketches stand beyond the room that the bands or their names have taken.
+void DrawSketches(const C1System& system, const SSystemLinie& line, double roomTaken) {
     C1Plot& plot = *system.m_pPlot;
     const Largest largest(system);
     SQuerSkizze sketch = {
@@ -262,7 +267,7 @@ void DrawSketches(const C1System& system, const SSystemLinie& line, int nameRows
         .penWidth = line.penWidth,
         .reinforcement = system.m_iLage,
         .row = 0};
-    const double clearance = 2.0 * line.fontHeight * (2.0 + nameRows);
+    const double clearance = 4.0 * line.fontHeight + roomTaken;
     for (const SZeilenEintrag& entry : ArrangeSketches(system, sketch)) {
         ++sketch.row;
         if (entry.top <= 0) continue;
@@ -277,12 +282,12 @@ void DrawSketches(const C1System& system, const SSystemLinie& line, int nameRows
 void C1System::PlotQuerschnitte(const SSystemLinie& line, const SQuerschnittsbild& view) {
     if (m_pPlot == nullptr || !(m_dLaenge > 0.0)) return;
     const bool both = view.mode == SQuerschnittsbild::Beides;
-    int nameRows = 0;
+    double roomTaken = 0.0;
     if (both || view.mode == SQuerschnittsbild::Ansicht) {
         NameSections(*this, both);
-        nameRows = Bands(*this, line, view.keepOrder).Draw();
+        roomTaken = Bands(*this, line, view.keepOrder).Draw();
     }
-    if (both || view.mode == SQuerschnittsbild::Schnitte) DrawSketches(*this, line, nameRows);
+    if (both || view.mode == SQuerschnittsbild::Schnitte) DrawSketches(*this, line, roomTaken);
 }
 
 }  // namespace tolmar

@@ -90,6 +90,18 @@ TEST_F(SectionsAlong, SketchRowsWrapClearOfTheTallestSectionBelow) {
                     IsBox(370, 80, 570, 100), IsBox(0, -250, 200, -220)));
 }
 
+// The band lies left of the column at x = 500, its dimension line 160 from that.
+TEST_F(SectionsAlong, SketchesOfAColumnStayClearOfItsBandEitherWayUp) {
+    const auto sketch = [this](float y1, float y2) {
+        SetUp();
+        Section(1, {0, 10, {0, 30, 50}});
+        MORLIX_PlotSystem(1, 5, y1, 5, y2, SQuerschnittsbild::Beides, 0, false);
+        return Polygons(Picture(), 4).back();
+    };
+    EXPECT_THAT(sketch(0, 10), IsBox(580, 0, 780, 120));
+    EXPECT_THAT(sketch(10, 0), IsBox(60, 880, 260, 1000));
+}
+
 TEST_F(SectionsAlong, AnyOtherModeFillsThePageWithTheFirstSection) {
     Draw(2);
     EXPECT_THAT(Picture().shapes, IsEmpty());
