@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 
 #include "host/util/numeric.h"
 #include "statics/zustandslinie/zustandslinie.h"
@@ -16,6 +17,11 @@ double Interpolate(const Punkt& from, const Punkt& to, double x) {
     return from.Z + (to.Z - from.Z) * (x - from.x) / (to.x - from.x);
 }
 
+/// The order of a sorted line, in which NaN has its place too.
+bool IsLeftOf(const Punkt& a, const Punkt& b) {
+    return std::is_lt(std::weak_order(a.x, b.x));
+}
+
 /// The values of a line at the two ends of a stretch, as seen from within the stretch.
 struct Ends {
     double left = 0.0;
@@ -24,12 +30,20 @@ struct Ends {
 
 /// For sorted points, none of which lies inside the stretch.
 Ends EndsOver(std::span<const Punkt> punkte, double left, double right) {
-    const auto next = std::find_if(punkte.begin(), punkte.end(),
-                                   [left](const Punkt& punkt) { return punkt.x > left; });
+    const auto next = std::upper_bound(punkte.begin(), punkte.end(), Punkt{left}, IsLeftOf);
     if (next == punkte.begin()) return {next->Z, next->Z};
     const Punkt& before = *(next - 1);
     if (next == punkte.end()) return {before.Z, before.Z};
     return {Interpolate(before, *next, left), Interpolate(before, *next, right)};
+}
+
+/// Interpolation alone would miss the point after a jump.
+bool LiesOn(ZustandsLinie& line, Punkt punkt) {
+    if (IsEqual(punkt.Z, line.CalcZ(punkt.x))) return true;
+    const std::span<const Punkt> punkte = line.Punkte();
+    return std::any_of(punkte.begin(), punkte.end(), [&](const Punkt& own) {
+        return own.x == punkt.x && IsEqual(punkt.Z, own.Z);
+    });
 }
 
 }  // namespace
@@ -39,9 +53,11 @@ double ZustandsLinie::CalcZ(double x) {
     if (x < xmin) return GetZ(0);
     if (x > xmax) return GetZ(iAnz - 1);
     Sort();
-    for (int i = 1; i < iAnz; ++i) {
-        if (GetX(i - 1) <= x && x <= GetX(i)) return Interpolate(m_punkte[i - 1], m_punkte[i], x);
-    }
+    const std::span<const Punkt> punkte = Punkte();
+    const auto to = std::lower_bound(punkte.begin() + 1, punkte.end(), Punkt{x}, IsLeftOf);
+    if (to != punkte.end() && (to - 1)->x <= x && x <= to->x) return Interpolate(*(to - 1), *to, x);
+
+    // Cleaning may have left `xmin` or `xmax` just outside the points.
     for (int i = 0; i + 1 < iAnz; ++i) {
         if (tolmar::IsEqual(GetX(i), GetX(i + 1)) && tolmar::IsEqual(x, GetX(i))) return GetZ(i);
     }
@@ -83,8 +99,7 @@ double ZustandsLinie::CalcProduktIntegral(ZustandsLinie& other) {
 
 bool ZustandsLinie::IsEqual(ZustandsLinie& other) const {
     for (int i = 0; i < iAnz; ++i) {
-        const Punkt punkt = m_punkte[i];
-        if (!IsEqualTol(punkt.Z, other.CalcZ(punkt.x), 0.001)) return false;
+        if (!LiesOn(other, m_punkte[i])) return false;
     }
     return true;
 }

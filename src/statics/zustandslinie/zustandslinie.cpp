@@ -35,6 +35,7 @@ bool ZustandsLinie::SetPunkt(int i, double x, double Z) {
     if (i >= std::ssize(m_punkte)) m_punkte.resize(i + 1);
     iAnz = std::max(iAnz, i + 1);
     m_punkte[i] = {x, Z};
+    m_isSorted = false;
     NoteExtremes(i);
     xmax = std::max(xmax, x);
     xmin = std::min(xmin, x);
@@ -69,18 +70,18 @@ int ZustandsLinie::FindX(double x, double tolerance) const {
 }
 
 void ZustandsLinie::Sort() {
-    SortBy(CompareXZ);
+    if (!m_isSorted) SortBy(CompareXZ);
+    m_isSorted = true;
 }
 
 void ZustandsLinie::SortZ() {
     SortBy(CompareZX);
+    m_isSorted = false;
 }
 
 int ZustandsLinie::Clean() {
     Sort();
-    for (int i = iAnz - 1; i >= 1; --i) {
-        if (IsRepeated(m_punkte[i - 1], m_punkte[i])) Remove(i);
-    }
+    RemoveRepeated();
     if (iAnz >= 2) {
         const auto isUpright = [this](int i) {
             return IsEqualTol(GetX(i), GetX(i + 1), Tolerance);
@@ -138,10 +139,8 @@ void ZustandsLinie::SortXZ(std::span<Tripel> tripel) {
 }
 
 void ZustandsLinie::SortBy(int (*compare)(const Punkt&, const Punkt&)) {
-    const auto precedes = [compare](const Punkt& a, const Punkt& b) { return compare(a, b) < 0; };
-    const auto end = m_punkte.begin() + iAnz;
-    if (!std::is_sorted(m_punkte.begin(), end, precedes))
-        std::sort(m_punkte.begin(), end, precedes);
+    std::sort(m_punkte.begin(), m_punkte.begin() + iAnz,
+              [compare](const Punkt& a, const Punkt& b) { return compare(a, b) < 0; });
     RefreshExtremes();
 }
 
@@ -163,6 +162,17 @@ void ZustandsLinie::RefreshExtremes() {
     Zmax = -9999999.0;
     Zmin = 9999999.0;
     for (int i = 0; i < iAnz; ++i) NoteExtremes(i);
+}
+
+/// A point is compared with its neighbour even when that one goes too.
+void ZustandsLinie::RemoveRepeated() {
+    int kept = 0;
+    Punkt before;
+    for (const Punkt punkt : Punkte()) {
+        if (kept == 0 || !IsRepeated(before, punkt)) m_punkte[kept++] = punkt;
+        before = punkt;
+    }
+    iAnz = kept;
 }
 
 void ZustandsLinie::Remove(int i) {

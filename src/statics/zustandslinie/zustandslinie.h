@@ -136,11 +136,14 @@ private:
     void SortBy(int (*compare)(const Punkt&, const Punkt&));
     void NoteExtremes(int i);
     void RefreshExtremes();
+    void RemoveRepeated();
     void Remove(int i);
 
     /// The entries stored so far, so that an empty line allocates nothing. Those from `iAnz` on
     /// are no points.
     std::vector<Punkt> m_punkte;
+
+    bool m_isSorted = false;  ///< by x, with the extremes up to date; spares each query a pass
 };
 
 }  // namespace tolmar

@@ -130,6 +130,23 @@ TEST(ZustandsLinie, EqualityLooksOnlyAtThePointsOfThisLine) {
     EXPECT_FALSE(peak.IsEqual(chord));
 }
 
+TEST(ZustandsLinie, ALineWithJumpsEqualsItsCopy) {
+    ZustandsLinie shear = CourseOf({{0, 8}, {2, 8}, {2, -4}, {6, -4}, {6, 3}, {7, 3}});
+    ZustandsLinie copy = shear;
+    EXPECT_TRUE(shear.IsEqual(copy));
+    copy.SetPunkt(4, 6, 2);
+    EXPECT_FALSE(shear.IsEqual(copy));
+}
+
+TEST(ZustandsLinie, AQueryAfterAChangeSortsAgain) {
+    ZustandsLinie line = LineOf({{0, 4}, {2, 0}});
+    EXPECT_DOUBLE_EQ(line.CalcIntegral(false), 4.0);
+    line.AddPunkt(1, 6);
+    EXPECT_DOUBLE_EQ(line.CalcIntegral(false), 8.0);
+    line.SortZ();
+    EXPECT_DOUBLE_EQ(line.CalcIntegral(false), 8.0);
+}
+
 /// What a caller finds who walks the whole line.
 std::vector<int> Walk(const std::vector<double>& values, ZustandsLinie::Extremum kind,
                       ZustandsLinie::Richtung direction,
