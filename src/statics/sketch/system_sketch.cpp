@@ -16,7 +16,7 @@ using platform::ToInt;
 /// How far a text may stick out of the page, in page widths.
 constexpr double TextMargin = 0.08;
 
-/// A region as wide as the page has at most 67 springs.
+/// Of all regions together. Bedding as wide as the page has at most 67 springs.
 constexpr int MaxSprings = 1000;
 
 std::string SpringText(const C1Feld& node) {
@@ -140,11 +140,12 @@ private:
         m_plot.Rectangle({start, top, end, bottom});
 
         const double spacing = 0.045 * m_pageWidth - 0.03 * m_pageWidth * (region.dWert / stiffest);
-        const int most = spacing > 0.0 ? MaxSprings : 1;
         const double last = std::min(end, m_axis.p2.x) - size;
         double x = start + 0.001 * m_pageWidth;
-        for (int drawn = 0; drawn < most && x <= last; ++drawn) {
+        while (x <= last && m_springs < MaxSprings) {
             m_plot.PlotBitmap("BITMAP_ELBA_FEDER", {ToInt(x), top, ToInt(x + size), bottom});
+            ++m_springs;
+            if (!(spacing > 0.0)) break;
             x += spacing;
         }
     }
@@ -206,6 +207,7 @@ private:
     Achse m_axis;
     double m_pageWidth = 0.0;
     int m_nodes = 0;
+    int m_springs = 0;          ///< drawn so far
     double m_textDepth = 0.0;   ///< how far the texts below the nodes reach down
     POINT m_lastDimension;      ///< start of the outermost dimension line so far
     double m_lastOffset = 0.0;  ///< its distance from the beam

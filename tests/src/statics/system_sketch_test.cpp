@@ -140,6 +140,13 @@ TEST_F(SystemSketch, StifferBeddingHasMoreSprings) {
     }
 }
 
+TEST_F(SystemSketch, BeddingFarBeyondThePageEndsAtAThousandSprings) {
+    SimpleBeam();
+    for (int i = 0; i < 3; ++i) MORLIX_AddBereich(1, 0, 10, 800);
+    MORLIX_PlotLasten(1, 0, 5, 1e5F, 5, modus::Voll, 0, 0, false, false);
+    EXPECT_EQ(Places(Picture(), "BITMAP_ELBA_FEDER").size(), 1000U);
+}
+
 // Columns are a tenth of the page long, whatever their height.
 TEST_F(SystemSketch, AFrameNodeHasItsColumnsAndPushesTheDimensionsDown) {
     Nodes({{.dX = 0},
