@@ -69,7 +69,9 @@ Post PostAt(End end, POINT p1, POINT p2, int kind, double side, double gap, doub
         }
         case figur::Laengs: {
             const POINT foot = MovedAcross(at, angle, -base);
-            return {foot, Moved(foot, -2.0 * startHeight * cos, -2.0 * startHeight * sin)};
+            // A positive load points at the end of a beam, but at the start of a column.
+            const double reach = p1.x == p2.x && p1.y != p2.y ? 2.0 : -2.0;
+            return {foot, MovedAlong(foot, angle, reach * startHeight)};
         }
         default: break;
     }
@@ -107,7 +109,8 @@ int C1Beschriftung::PlaceLabel(int n, int kind, POINT p1, POINT p2, double lengt
     SLabel& slot = m_Labels.at(n);
 
     // The angle of the slope: a member drawn backward counts like its reverse.
-    const double angle = p1.x == p2.x ? 0.0 : std::atan(Delta(p2.y, p1.y) / Delta(p1.x, p2.x));
+    const double angle =
+        p1.x == p2.x ? C1Plot::CalcAngle(p1, p2) : std::atan(Delta(p2.y, p1.y) / Delta(p1.x, p2.x));
     const double scale = C1Plot::CalcLength(p1, p2) / length;
     const POINT from = MovedAlong(p1, angle, scale * a);
     const POINT to = MovedAlong(p1, angle, scale * e);

@@ -263,17 +263,18 @@ private:
         m_system.PlotNummer(row.level, m_base.p1, m_base.p2, m_text, offset);
         if (!row.draw) return;
 
-        const auto dimension = [&](double from, double to) {
-            if (!(to - from > Negligible)) return;
-            m_plot.PlotDimension(m_base.At(from), m_base.At(to), to - from, m_text, offset, "");
+        const auto dimension = [&](double from, double length) {
+            if (!(length > Negligible)) return;
+            m_plot.PlotDimension(m_base.At(from), m_base.At(from + length), length, m_text, offset,
+                                 "");
         };
         float reached = 0.0F;
         for (const SMassZeile::Stretch& stretch : row.stretches) {
-            dimension(reached, stretch.position);
+            dimension(reached, stretch.position - reached);
+            dimension(stretch.position, stretch.length);
             reached = stretch.position + stretch.length;
-            dimension(stretch.position, reached);
         }
-        dimension(reached, m_base.length);
+        dimension(reached, m_base.length - reached);
     }
 
     /// A white dot beyond the last row keeps a margin in the picture.

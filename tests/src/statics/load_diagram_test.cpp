@@ -41,6 +41,14 @@ TEST_F(LoadDiagram, LoadsThatWouldMeetAreStackedInRows) {
     EXPECT_EQ(polygons.at(3).fill, RGB(248, 248, 248));
 }
 
+TEST_F(LoadDiagram, HorizontalLoadsOnAColumnAreStackedToo) {
+    Load({.a = 0, .b = 6, .value1 = 5, .value2 = 5, .Typ = 3});
+    Load({.a = 2, .b = 2, .value1 = 7, .value2 = 7, .Typ = 3});
+    MORLIX_PlotLasten(1, 5, 10, 5, 0, modus::Linie, SLastbild::Lasten, 0, false, false);
+    EXPECT_THAT(Polygons(Picture(), 4),
+                ElementsAre(IsBox(466, 400, 484, 1000), IsBox(438, 600, 455, 800)));
+}
+
 // The load rises by 1 per metre from 2 at x = -2.
 TEST_F(LoadDiagram, LoadsAreCutToTheBeamAndThoseOffItLeftOut) {
     Load({.a = -2, .b = 14, .value1 = 2, .value2 = 16});

@@ -104,7 +104,7 @@ TEST(LabelCorners, FollowTheKindOfLoad) {
         {3, 1, {{{-200, 3000}, {-512, 3000}, {3800, 0}, {3176, 0}}}},
         {4, 1, {{{0, -96}, {0, -336}, {4000, -96}, {4000, -576}}}},
         {15, 1, {{{-72, 3000}, {-312, 3000}, {-72, 0}, {-552, 0}}}},
-        {6, 1, {{{-72, 2904}, {-456, 2616}, {3928, -96}, {3544, -384}}}},
+        {6, 1, {{{-72, 2904}, {-456, 3192}, {3928, -96}, {3544, 192}}}},
         {7, 1, {{{0, 3000}, {0, 3000}, {0, 3000}, {0, 3000}}}},
     };
     for (const Case& c : cases) {
@@ -116,6 +116,9 @@ TEST(LabelCorners, FollowTheKindOfLoad) {
         }
     }
     EXPECT_EQ(C1Plot::CalcLabelCorners({5, 0}, {5, 90}, 2, 1, 9, 9, 9).topEnd, (POINT{5, 0}));
+    EXPECT_THAT(C1Plot::CalcLabelCorners({0, 900}, {0, 0}, 6, 1, 0, 50, 50).topEnd,
+                IsAbout(0, -100, 1))
+        << "the arrows on a column come from above";
     EXPECT_EQ(C1Plot::CalcLabelCorners({5, 0}, {90, 0}, 3, 1, 9, 9, 9).topEnd, (POINT{5, 0}));
 }
 
