@@ -24,15 +24,16 @@ bool Rises(const SBandAnsicht& ansicht) {
     return ansicht.p2.y < ansicht.p1.y;
 }
 
-/// The body hangs to the right of the line, so below a beam. In the vertical orientation it lies
-/// on the left of the page, whichever way the line runs, and an end keeps the x of `anchor`.
+/// The body hangs to the right of the line, so below a beam. In the vertical orientation an end
+/// keeps the x of `anchor`.
 Ende EndeAt(const SBandAnsicht& ansicht, const C1Quer& quer, double x, POINT anchor) {
     const double along = ToInt(x / ansicht.length * C1Plot::CalcLength(ansicht.p1, ansicht.p2));
     const double gap = ToInt(ansicht.scale * quer.hz);
     const double height = ToInt(ansicht.scale * quer.GetHoehe());
     if (ansicht.orientation == lage::Vertikal) {
-        const POINT onLine = Moved({anchor.x, ansicht.p1.y}, 0, Rises(ansicht) ? -along : along);
-        return {x, onLine, Moved(onLine, -gap, 0), Moved(onLine, -gap - height, 0)};
+        const double up = Rises(ansicht) ? 1.0 : -1.0;
+        const POINT onLine = Moved({anchor.x, ansicht.p1.y}, 0, -up * along);
+        return {x, onLine, Moved(onLine, up * gap, 0), Moved(onLine, up * (gap + height), 0)};
     }
     const double angle = C1Plot::CalcAngle(ansicht.p1, ansicht.p2);
     const POINT onLine = MovedAlong(ansicht.p1, angle, along);
@@ -57,12 +58,11 @@ public:
         const double length = end.x - start.x;
         const int height = ToInt(0.8 * m_ansicht.fontHeight);
         const int offset = m_ansicht.dimOffset;
-        if (m_ansicht.orientation == lage::Horizontal) {
+        const bool isColumn = m_ansicht.orientation == lage::Vertikal;
+        if (m_ansicht.orientation == lage::Horizontal || (isColumn && Rises(m_ansicht))) {
             plot.PlotDimension(start.onLine, end.onLine, length, height, offset, "");
-        } else if (m_ansicht.orientation == lage::Vertikal) {
-            const POINT foot = Rises(m_ansicht) ? start.onLine : end.onLine;
-            const POINT head = Rises(m_ansicht) ? end.onLine : start.onLine;
-            plot.PlotDimension(foot, head, length, height, ToInt(-1.0 * offset), "");
+        } else if (isColumn) {
+            plot.PlotDimension(end.onLine, start.onLine, length, height, ToInt(-1.0 * offset), "");
         }
     }
 

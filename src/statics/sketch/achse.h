@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "plot/plot/plot.h"
 #include "plot/plot/units.h"
@@ -23,6 +24,11 @@ struct Achse {
     /// The point at two logical distances: from p1 toward p2, and to the right of the line.
     POINT Beside(double along, double across) const {
         return C1Plot::CalcPointOnLine(p1, p2, platform::ToInt(along), platform::ToInt(across));
+    }
+
+    /// The logical distance from p1 toward p2 at which a point stands beside the line.
+    double Along(POINT point) const {
+        return Delta(p1.x, point.x) * std::cos(Angle()) - Delta(p1.y, point.y) * std::sin(Angle());
     }
 
     double Angle() const { return C1Plot::CalcAngle(p1, p2); }

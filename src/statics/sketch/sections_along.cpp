@@ -84,11 +84,14 @@ std::optional<int> DepthAt(const SBandKante& edge, int x) {
     return ToInt(edge.start.y + std::trunc(slope * Delta(edge.start.x, x)));
 }
 
-/// The same for the edge of a column's band: its x at y.
-std::optional<int> SideAt(const SBandKante& edge, int y) {
-    if (y < edge.start.y || y > edge.end.y || edge.start.y == edge.end.y) return std::nullopt;
-    const double slope = Delta(edge.start.x, edge.end.x) / Delta(edge.start.y, edge.end.y);
-    return ToInt(edge.start.x + std::trunc(slope * Delta(edge.start.y, y)));
+/// The point of the edge straight across from a point of the axis; nothing where it does not reach.
+std::optional<POINT> AcrossFrom(const SBandKante& edge, const Achse& axis, POINT point) {
+    constexpr double Slack = 3.0;  // for the cuts toward zero
+    const double start = axis.Along(edge.start);
+    const double run = axis.Along(edge.end) - start;
+    const double reached = axis.Along(point) - start;
+    if (run <= 0.0 || reached < -Slack || reached > run + Slack) return std::nullopt;
+    return C1Plot::CalcPointAtFraction(edge.start, edge.end, reached / run);
 }
 
 C1Quer BodyOf(const C1Auflager& support) {
@@ -198,14 +201,17 @@ private:
         }
     }
 
-    /// Where the support of node k meets the bands.
+    /// Where the support of node k meets the bands: under a beam, and to the right of a column.
     POINT SeatOf(int k) const {
-        const POINT node = Achse{m_line.p1, m_line.p2, m_view.length}.At(m_system.Feld(k).dX);
+        const Achse axis = {m_line.p1, m_line.p2, m_view.length};
+        const POINT node = axis.At(m_system.Feld(k).dX);
         if (m_view.orientation == lage::Horizontal) return SeatUnderBeam(k, node.x);
-        if (m_view.orientation != lage::Vertikal) return node;
-        std::optional<int> side;
-        for (const SBandKante& edge : m_edges) side = std::max(side, SideAt(edge, node.y));
-        return {side.value_or(node.x), node.y};
+        POINT seat = node;
+        for (const SBandKante& edge : m_edges) {
+            const POINT far = AcrossFrom(edge, axis, node).value_or(node);
+            if (m_view.orientation == lage::Vertikal ? far.x > seat.x : far.y > seat.y) seat = far;
+        }
+        return seat;
     }
 
     POINT SeatUnderBeam(int k, int x) const {

@@ -53,6 +53,25 @@ TEST_F(SectionsAlong, SupportsHangUnderTheBandsAndTheTransitionsBetweenThem) {
     EXPECT_THAT(Seats(Picture()), ElementsAre(About(502), About(502), About(502)));
 }
 
+// The symbols are 30 wide. A roller stands to the right of a column; on the 3-4-5 slope the band's
+// 100 across are (60, 80).
+TEST_F(SectionsAlong, NoBandCoversTheSupportOfAColumnOrASlope) {
+    const struct {
+        float x1, y1, x2, y2;
+        emf::Box middle;
+    } cases[] = {{5, 10, 5, 0, {600, 485, 630, 515}},
+                 {5, 0, 5, 10, {500, 485, 530, 515}},
+                 {1, 8, 9, 2, {545, 580, 575, 610}}};
+    for (const auto& [x1, y1, x2, y2, middle] : cases) {
+        SetUp();
+        Section(1, {0, 5, {0, 30, 25}});
+        Section(2, {5, 10, {0, 30, 50}});
+        MORLIX_PlotSystem(1, x1, y1, x2, y2, SQuerschnittsbild::Ansicht, 0, false);
+        EXPECT_THAT(Picture().All(emf::Kind::Bitmap).at(1).box,
+                    IsBox(middle.left, middle.top, middle.right, middle.bottom));
+    }
+}
+
 TEST_F(SectionsAlong, ASupportBodyIsDrawnToTheScaleOfTheBands) {
     Section(1, {0, 10, {0, 30, 50}});
     System().SetAuflager(1, {.dX = 5, .dBreite = 40, .dHoehe = 20, .dHz = 50});

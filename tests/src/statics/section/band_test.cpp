@@ -37,7 +37,7 @@ TEST_F(Band, BodyLiesBesideItsStretchOfTheLine) {
         std::vector<std::string> texts;
     } cases[] = {{lage::Horizontal, {1000, 0}, {200, 120}, {500, 120}, {"3.00"}},
                  {lage::Vertikal, {0, 1000}, {-120, 200}, {-120, 500}, {"3.00"}},
-                 {lage::Vertikal, {0, -1000}, {-120, -200}, {-120, -500}, {"3.00"}},
+                 {lage::Vertikal, {0, -1000}, {120, -200}, {120, -500}, {"3.00"}},
                  // A 3-4-5 slope: 200 along is (160, -120), and 120 across is (72, 96).
                  {lage::Offen, {800, -600}, {232, -24}, {472, -204}, {}}};
     for (const auto& [orientation, p2, start, end, texts] : cases) {
@@ -52,7 +52,8 @@ TEST_F(Band, BodyLiesBesideItsStretchOfTheLine) {
         EXPECT_NEAR(AreaOf(picture.All(Kind::Polygon).at(0)), 300 * 100, 500);
         EXPECT_EQ(picture.Strings(), texts);
         if (orientation == lage::Vertikal) {
-            EXPECT_NEAR(picture.All(Kind::Line).at(0).box.left, -200, 2) << "beyond the body";
+            EXPECT_NEAR(picture.All(Kind::Line).at(0).box.left, p2.y < 0 ? 200 : -200, 2)
+                << "beyond the body";
         }
     }
 }
