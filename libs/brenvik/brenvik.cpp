@@ -5,15 +5,14 @@
 #include <numbers>
 
 #include "brenvik/member.h"
-#include "pravek/handles.h"
+#include "platform/handle_table.h"
+#include "platform/units.h"
 
 namespace brenvik {
 namespace {
 
-constexpr double KNcm2PerNmm2 = 0.1;
-
-pravek::Handles<Member>& Members() {
-    static pravek::Handles<Member> members;
+platform::HandleTable<Member>& Members() {
+    static platform::HandleTable<Member> members;
     return members;
 }
 
@@ -78,8 +77,8 @@ int Run(Check check, BrvHandle handle, double fy, const BrvKraefte* f, Result* r
     if (!result) return 0;
     const Member* member = Members().Find(handle);
     const bool complete = member && f && (data && ...);
-    *result = complete ? check(*member, fy * KNcm2PerNmm2, *f, *data...) : Result{};
-    const bool sound = complete && IsPositive(fy) && IsFinite(*f) && result->ausnutzung >= 0.0;
+    *result = complete ? check(*member, fy * units::KNcm2PerNmm2, *f, *data...) : Result{};
+    const bool sound = complete && AllPositive({fy}) && IsFinite(*f) && result->ausnutzung >= 0.0;
     if (!sound) result->ausnutzung = Unchecked;
     return result->ausnutzung <= 1.0 ? 1 : 0;
 }
@@ -93,7 +92,7 @@ BrvHandle BRV_iStart(PrvProject project, const char* /*norm*/, int /*iNormParam*
                      double gammaM1, double /*gammaM2*/, double /*reserved*/,
                      const char* /*options*/) {
     const auto section = pravek::SectionOf(project);
-    if (!section || !IsPositive(gammaM0) || !IsPositive(gammaM1)) return 0;
+    if (!section || !AllPositive({gammaM0, gammaM1})) return 0;
     return Members().Add({*section, gammaM0, gammaM1});
 }
 
@@ -105,7 +104,7 @@ int BRV_iGetProfTypFei(BrvHandle handle) {
 
 int BRV_iGetPlasticValues(BrvHandle handle, double fyd, BrvKraefte* widerstand) {
     return Get(handle, widerstand,
-               [fyd](const Section& s) { return PlasticResistance(s, fyd * KNcm2PerNmm2); });
+               [fyd](const Section& s) { return PlasticResistance(s, fyd * units::KNcm2PerNmm2); });
 }
 
 int BRV_iGetDimensions(BrvHandle handle, BrvAbmessungen* abmessungen) {
@@ -119,8 +118,8 @@ int BRV_iGetTqsValues(BrvHandle handle, BrvQuerwerte* werte) {
 int BRV_iSetAdditionalValues(BrvHandle handle, const double* values, int count) {
     Member* member = Members().Find(handle);
     if (!member || !values) return 0;
-    if (count > 0) member->E = values[0] * KNcm2PerNmm2;
-    if (count > 1) member->G = values[1] * KNcm2PerNmm2;
+    if (count > 0) member->E = values[0] * units::KNcm2PerNmm2;
+    if (count > 1) member->G = values[1] * units::KNcm2PerNmm2;
     return 1;
 }
 

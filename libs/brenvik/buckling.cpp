@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "brenvik/member.h"
+#include "platform/maths.h"
+#include "platform/units.h"
 
 namespace brenvik {
 namespace {
@@ -57,16 +59,16 @@ double MomentFactor(double Cm) {
 
 /// Whether 6.3.3 applies: two axes of symmetry, no local buckling, and data that make sense.
 bool IsCovered(const Member& member, int klasse, const BrvKnickDaten& d) {
-    return member.section.shape != Shape::Angle && klasse < 4 && IsPositive(member.E) &&
+    return member.section.shape != Shape::Angle && klasse < 4 && AllPositive({member.E}) &&
            d.sKy >= 0.0 && d.sKz >= 0.0 && d.Cmy >= 0.0 && d.Cmz >= 0.0;
 }
 
 /// The characteristic moment resistances of Table 6.7, kNm.
 double MyRk(const Section& s, double fy, int klasse) {
-    return (klasse <= 2 ? s.Wply : s.Wy) * fy / CmPerM;
+    return (klasse <= 2 ? s.Wply : s.Wy) * fy / units::CmPerM;
 }
 double MzRk(const Section& s, double fy, int klasse) {
-    return (klasse <= 2 ? s.Wplz : s.Wz) * fy / CmPerM;
+    return (klasse <= 2 ? s.Wplz : s.Wz) * fy / units::CmPerM;
 }
 
 /// Class, curves and the resistances to centric compression, 6.3.1.
@@ -75,7 +77,7 @@ BrvKnickErgebnis Centric(const Member& member, double fy, const BrvKraefte& forc
     const Section& s = member.section;
     const double NRk = EffectiveArea(s, fy) * fy;
     const auto slenderness = [&](double sK, double inertia) {
-        return sK * CmPerM * std::sqrt(NRk / (PiSquared * member.E * inertia));
+        return sK * units::CmPerM * std::sqrt(NRk / (PiSquared * member.E * inertia));
     };
     const Curves curves = CurvesOf(member);
     BrvKnickErgebnis r{.linieY = curves.y, .linieZ = curves.z, .klasse = Classify(s, fy, forces)};
@@ -130,15 +132,15 @@ double CriticalMoment(const Member& member, const BrvKippDaten& data) {
     const BrvKippParameter& p = data.kippen;
     if (p.Mcr > 0.0) return p.Mcr;
     const Section& s = member.section;
-    const double length = OrOne(p.k) * (p.L == 0.0 ? data.knicken.sKz : p.L) * CmPerM;
-    if (length == 0.0 || s.shape == Shape::Tube) return std::numeric_limits<double>::infinity();
+    const double length = OrOne(p.k) * (p.L == 0.0 ? data.knicken.sKz : p.L) * units::CmPerM;
+    if (length == 0.0 || s.shape == Shape::Tube) return platform::Infinity;
 
     const double Ncr = PiSquared * member.E * s.Iz / (length * length);
     const double warping = std::pow(OrOne(p.k) / OrOne(p.kw), 2) * s.Iw / s.Iz;
     const double twisting = member.G * s.It / Ncr;
     const double height = p.C2 * p.zg;
     const double lever = std::sqrt(warping + twisting + height * height) - height;
-    return OrOne(p.C1) * Ncr * lever / CmPerM;
+    return OrOne(p.C1) * Ncr * lever / units::CmPerM;
 }
 
 bool MakesSense(const BrvKippParameter& p) {
@@ -167,7 +169,7 @@ BrvKippErgebnis CheckLateralTorsional(const Member& member, double fy, const Brv
                       .linie = CurvesOf(member).lateral,
                       .knicken = CheckBuckling(member, fy, forces, data.knicken)};
     const int klasse = r.knicken.klasse;
-    if (!IsCovered(member, klasse, data.knicken) || !IsPositive(member.G) ||
+    if (!IsCovered(member, klasse, data.knicken) || !AllPositive({member.G}) ||
         !MakesSense(data.kippen)) {
         return r;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "brenvik/member.h"
+#include "platform/units.h"
 
 namespace brenvik {
 namespace {
@@ -60,8 +61,8 @@ Points PointsOfTube(const Section& s) {
     const double peak = s.Wply / (4.0 * s.Iy * s.tw);
     Points points;
     for (int degree = 0; degree < Degrees; ++degree) {
-        const double cos = std::cos(2.0 * std::numbers::pi * degree / Degrees);
-        const double sin = std::sin(2.0 * std::numbers::pi * degree / Degrees);
+        const double cos = std::cos(units::FullTurn * degree / Degrees);
+        const double sin = std::sin(units::FullTurn * degree / Degrees);
         points.push_back({s.h / 2.0 * cos, s.h / 2.0 * sin, peak * std::abs(sin),
                           peak * std::abs(cos), 1.0 / s.Wt});
     }
@@ -89,12 +90,13 @@ Points PointsOf(const Section& s) {
 /// Holds also when y and z are no principal axes.
 double NormalStress(const Section& s, const BrvKraefte& f, const Point& p) {
     const double bending = (f.My * s.Iz + f.Mz * s.Iyz) * p.z - (f.Mz * s.Iy + f.My * s.Iyz) * p.y;
-    return f.N / s.A + CmPerM * bending / (s.Iy * s.Iz - s.Iyz * s.Iyz);
+    return f.N / s.A + units::CmPerM * bending / (s.Iy * s.Iz - s.Iyz * s.Iyz);
 }
 
 /// The three shares are added by magnitude.
 double ShearStress(const BrvKraefte& f, const Point& p) {
-    return std::abs(f.Vy) * p.perVy + std::abs(f.Vz) * p.perVz + CmPerM * std::abs(f.Mx) * p.perMx;
+    return std::abs(f.Vy) * p.perVy + std::abs(f.Vz) * p.perVz +
+           units::CmPerM * std::abs(f.Mx) * p.perMx;
 }
 
 /// A slender plate need only be stable under gammaM0 times the largest compressive stress that it

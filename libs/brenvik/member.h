@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cmath>
-#include <limits>
-
+#include "platform/maths.h"
 #include "pravek/profile.h"
 #include "suite/brenvik.h"
 
@@ -10,17 +8,12 @@
 /// interface carry kNm and m. Clauses are those of EN 1993-1-1.
 namespace brenvik {
 
+using platform::AllPositive;
 using pravek::Section;
 using pravek::Shape;
 
-inline constexpr double CmPerM = 100.0;
-
 /// The utilisation of what cannot be checked.
-inline constexpr double Unchecked = std::numeric_limits<double>::infinity();
-
-inline bool IsPositive(double value) {
-    return value > 0.0 && std::isfinite(value);
-}
+inline constexpr double Unchecked = platform::Infinity;
 
 /// What a handle stands for.
 struct Member {

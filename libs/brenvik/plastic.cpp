@@ -3,11 +3,13 @@
 #include <numbers>
 
 #include "brenvik/member.h"
+#include "platform/maths.h"
+#include "platform/units.h"
 
 namespace brenvik {
 namespace {
 
-constexpr int Bisections = 60;
+constexpr int Halvings = 60;
 
 /// The magnitude of each force over the resistance to it.
 struct Ratios {
@@ -82,14 +84,10 @@ bool Carries(const Section& s, const Ratios& ratios) {
 /// The number that the forces must be divided by for the section just to carry them. Unlike the
 /// left side of (6.41) it grows in proportion to the load, so it compares with the other checks.
 double Utilisation(const Section& s, const Ratios& r) {
-    double tooSmall = 0.0;
-    double enough = 2.0 * (r.n + r.vy + r.vz + r.my + r.mz);
+    const double enough = 2.0 * (r.n + r.vy + r.vz + r.my + r.mz);
     if (enough == 0.0) return 0.0;
-    for (int i = 0; i < Bisections; ++i) {
-        const double middle = (tooSmall + enough) / 2.0;
-        (Carries(s, r / middle) ? enough : tooSmall) = middle;
-    }
-    return enough;
+    return platform::LastThatHolds(enough, 0.0, Halvings,
+                                   [&](double divisor) { return Carries(s, r / divisor); });
 }
 
 }  // namespace
@@ -99,9 +97,9 @@ BrvKraefte PlasticResistance(const Section& s, double fyd) {
     return {.N = s.A * fyd,
             .Vy = s.Avy * tauRd,
             .Vz = s.Avz * tauRd,
-            .Mx = s.Wt * tauRd / CmPerM,
-            .My = s.Wply * fyd / CmPerM,
-            .Mz = s.Wplz * fyd / CmPerM};
+            .Mx = s.Wt * tauRd / units::CmPerM,
+            .My = s.Wply * fyd / units::CmPerM,
+            .Mz = s.Wplz * fyd / units::CmPerM};
 }
 
 BrvPlastErgebnis CheckPlastic(const Member& member, double fy, const BrvKraefte& forces) {

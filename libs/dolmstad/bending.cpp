@@ -3,6 +3,7 @@
 
 #include "dolmstad/two_layers.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 #include "suite/dolmstad.h"
 
 namespace dolmstad {
@@ -60,7 +61,7 @@ int Refusal(const SBiegeCalcEin& ein, const TwoLayerSection& member) {
 std::optional<TwoLayerDesign> DesignToNorm(const SBiegeCalcEin& ein,
                                            const TwoLayerSection& member) {
     const auto design = [&](double gamma) {
-        return DesignLayers(member, {gamma * ein.N, gamma * std::abs(ein.M) * CmPerM});
+        return DesignLayers(member, {gamma * ein.N, gamma * std::abs(ein.M) * units::CmPerM});
     };
     if (ein.iNorm != DolmstadNorm::DIN1045) return design(1.0);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dolmstad/root.h"
+#include "platform/units.h"
 
 namespace dolmstad {
 namespace {
@@ -46,16 +47,16 @@ Vector Solve(const Matrix& m, const Vector& right) {
 class Equilibrium {
 public:
     Equilibrium(const ReinforcedSection& member, const Forces& load)
-        : m_Member(member),
-          m_Height(member.section.heights.Length()),
-          m_Width(member.section.widths.Length()),
-          m_Load(Scaled(load)),
-          m_Crushing(KiloNewtonPerStressArea * member.concrete.fcd * member.section.area) {}
+        : m_member(member),
+          m_height(member.section.heights.Length()),
+          m_width(member.section.widths.Length()),
+          m_load(Scaled(load)),
+          m_crushing(units::KNcm2PerNmm2 * member.concrete.fcd * member.section.area) {}
 
     std::optional<StrainPlane> Find() const {
         constexpr int MaxSteps = 100;
         constexpr double HopelessStrain = 1000.0;
-        const double tolerance = 1e-8 * Length(m_Load) + 1e-12 * m_Crushing;
+        const double tolerance = 1e-8 * Length(m_load) + 1e-12 * m_crushing;
 
         Vector x{};
         for (int step = 0; step < MaxSteps && Length(x) < HopelessStrain; ++step) {
@@ -67,17 +68,17 @@ public:
     }
 
 private:
-    StrainPlane PlaneOf(const Vector& x) const { return {x[0], x[1] / m_Height, x[2] / m_Width}; }
-    Vector Scaled(const Forces& f) const { return {f.N, f.My / m_Height, f.Mz / m_Width}; }
+    StrainPlane PlaneOf(const Vector& x) const { return {x[0], x[1] / m_height, x[2] / m_width}; }
+    Vector Scaled(const Forces& f) const { return {f.N, f.My / m_height, f.Mz / m_width}; }
 
     /// The inner forces less the load: the gradient of the energy.
     Vector Imbalance(const Vector& x) const {
         const StrainPlane strain = PlaneOf(x);
-        Forces inner = m_Member.ConcreteUnder(strain);
-        for (const Bar& bar : m_Member.bars) {
+        Forces inner = m_member.ConcreteUnder(strain);
+        for (const Bar& bar : m_member.bars) {
             inner.Add(bar.position, bar.area, bar.steel.Stress(bar.StrainUnder(strain)));
         }
-        return Plus(Scaled(inner), -1.0, m_Load);
+        return Plus(Scaled(inner), -1.0, m_load);
     }
 
     /// A trace of stiffness is added, because a cracked section whose steel yields has none.
@@ -88,11 +89,11 @@ private:
             Vector nudged = x;
             nudged[i] += nudge;
             stiffness[i] = Plus({}, 1.0 / nudge, Plus(Imbalance(nudged), -1.0, imbalance));
-            stiffness[i][i] += 1e-8 * m_Crushing;
+            stiffness[i][i] += 1e-8 * m_crushing;
         }
         const Vector step = Solve(stiffness, Plus({}, -1.0, imbalance));
         if (Dot(step, imbalance) < 0.0) return step;
-        return Plus({}, -1.0 / m_Crushing, imbalance);
+        return Plus({}, -1.0 / m_crushing, imbalance);
     }
 
     /// The lowest point along a step that is first cut to a sensible length.
@@ -103,11 +104,11 @@ private:
         return Plus(x, share, step);
     }
 
-    const ReinforcedSection& m_Member;
-    double m_Height;
-    double m_Width;
-    Vector m_Load;
-    double m_Crushing;  ///< what the concrete alone carries in compression, kN
+    const ReinforcedSection& m_member;
+    double m_height = 0.0;
+    double m_width = 0.0;
+    Vector m_load{};
+    double m_crushing = 0.0;  ///< what the concrete alone carries in compression, kN
 };
 
 bool WithinLimits(const ReinforcedSection& member, const StrainPlane& strain) {

@@ -31,69 +31,69 @@ public:
     DiameterTable(int iNorm, int klasse, int iLaenderCode) {
         const double wk = 0.1 * std::clamp(klasse, 2, 4);
         if (iNorm == DolmstadNorm::DIN1045_1) {
-            m_Constant = 3.6e6 * wk;  // DIN 1045-1 table 20
+            m_constant = 3.6e6 * wk;  // DIN 1045-1 table 20
         } else if (iLaenderCode == DolmstadGermany) {
-            m_Constant = 3.48e6 * wk;  // table 7.2DE
+            m_constant = 3.48e6 * wk;  // table 7.2DE
         }
-        if (klasse == 3) m_Rows = Width03;
-        if (klasse >= 4) m_Rows = Width04;
+        if (klasse == 3) m_rows = Width03;
+        if (klasse >= 4) m_rows = Width04;
     }
 
     double Diameter(double stress) const {
         stress = std::max(stress, LowestStress);
-        if (m_Constant > 0.0) return m_Constant / (stress * stress);
-        for (std::size_t i = 1; i < m_Rows.size(); ++i) {
-            const Limit &a = m_Rows[i - 1], &b = m_Rows[i];
+        if (m_constant > 0.0) return m_constant / (stress * stress);
+        for (std::size_t i = 1; i < m_rows.size(); ++i) {
+            const Limit &a = m_rows[i - 1], &b = m_rows[i];
             if (stress <= b.stress) {
                 return std::lerp(a.diameter, b.diameter,
                                  (stress - a.stress) / (b.stress - a.stress));
             }
         }
-        return m_Rows.back().diameter * std::pow(m_Rows.back().stress / stress, 2);
+        return m_rows.back().diameter * std::pow(m_rows.back().stress / stress, 2);
     }
 
     double Stress(double diameter) const {
         if (diameter <= 0.0) diameter = 0.0;
-        if (m_Constant > 0.0) return std::min(std::sqrt(m_Constant / diameter), HighestStress);
-        if (!(diameter < m_Rows.front().diameter)) {
-            return LowestStress * std::sqrt(m_Rows.front().diameter / diameter);
+        if (m_constant > 0.0) return std::min(std::sqrt(m_constant / diameter), HighestStress);
+        if (!(diameter < m_rows.front().diameter)) {
+            return LowestStress * std::sqrt(m_rows.front().diameter / diameter);
         }
-        for (std::size_t i = 1; i < m_Rows.size(); ++i) {
-            const Limit &a = m_Rows[i - 1], &b = m_Rows[i];
+        for (std::size_t i = 1; i < m_rows.size(); ++i) {
+            const Limit &a = m_rows[i - 1], &b = m_rows[i];
             if (diameter >= b.diameter) {
                 return std::lerp(a.stress, b.stress,
                                  (diameter - a.diameter) / (b.diameter - a.diameter));
             }
         }
-        return m_Rows.back().stress;
+        return m_rows.back().stress;
     }
 
 private:
     static constexpr double LowestStress = 160.0;
     static constexpr double HighestStress = 450.0;
 
-    double m_Constant = 0.0;  ///< of the German tables, which follow the law throughout
-    std::span<const Limit> m_Rows = Width02;
+    double m_constant = 0.0;  ///< of the German tables, which follow the law throughout
+    std::span<const Limit> m_rows = Width02;
 };
 
 /// A section cut into bottom flange, web and top flange. A haunch belongs to its flange.
 class Parts {
 public:
-    Parts(int iQuer, const double* werte) : section({iQuer, werte}), m_Web(section.heights) {
+    Parts(int iQuer, const double* werte) : section({iQuer, werte}), m_web(section.heights) {
         if (section.Empty()) return;
         const double* Q = werte;
-        if (iQuer == TBeam && Q[1] > Q[3]) m_Web.to -= Q[2] + Q[5];
-        if (iQuer == TBeam && Q[1] < Q[3]) m_Web.from += Q[4] + Q[5];
+        if (iQuer == TBeam && Q[1] > Q[3]) m_web.to -= Q[2] + Q[5];
+        if (iQuer == TBeam && Q[1] < Q[3]) m_web.from += Q[4] + Q[5];
         if (iQuer == LedgeBeam)
-            m_Web.from += std::max(Q[4] > 0 ? Q[5] : 0.0, Q[6] > 0 ? Q[7] : 0.0);
-        if (iQuer == IBeam) m_Web = {m_Web.from + Q[7] + Q[8], m_Web.to - Q[2] - Q[3]};
+            m_web.from += std::max(Q[4] > 0 ? Q[5] : 0.0, Q[6] > 0 ? Q[7] : 0.0);
+        if (iQuer == IBeam) m_web = {m_web.from + Q[7] + Q[8], m_web.to - Q[2] - Q[3]};
     }
 
     Interval HeightsOf(int part) const {
         switch (part) {
-            case DolmstadCrack::TopFlange: return {m_Web.to, section.heights.to};
-            case DolmstadCrack::BottomFlange: return {section.heights.from, m_Web.from};
-            case DolmstadCrack::Web: return m_Web;
+            case DolmstadCrack::TopFlange: return {m_web.to, section.heights.to};
+            case DolmstadCrack::BottomFlange: return {section.heights.from, m_web.from};
+            case DolmstadCrack::Web: return m_web;
             default: return {};
         }
     }
@@ -103,7 +103,7 @@ public:
     Section section;
 
 private:
-    Interval m_Web;
+    Interval m_web;
 };
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "dolmstad/integration.h"
 
 #include <cmath>
-#include <limits>
+
+#include "platform/maths.h"
 
 namespace dolmstad {
 namespace {
 
-constexpr double Infinity = std::numeric_limits<double>::infinity();
+using platform::Infinity;
 
 /// For a strain that falls with the height. Parabola and rectangle are integrated apart, so that
 /// the stress is one polynomial in each slice and the result exact.

@@ -2,6 +2,7 @@
 
 #include "dolmstad/materials.h"
 #include "dolmstad/outline.h"
+#include "platform/units.h"
 
 /// What the concrete of a section carries under a plane of strains.
 namespace dolmstad {
@@ -36,7 +37,7 @@ struct Forces {
 
     /// Adds a stress in N/mm² on an area in cm².
     void Add(Point at, double area, double stress) {
-        const double force = KiloNewtonPerStressArea * stress * area;
+        const double force = units::KNcm2PerNmm2 * stress * area;
         N += force;
         My -= force * at.z;
         Mz -= force * at.y;

@@ -1,17 +1,20 @@
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "dolmstad/biaxial.h"
+#include "platform/maths.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 #include "suite/dolmstad.h"
 
 namespace dolmstad {
 namespace {
 
+using platform::LastThatHolds;
 using platform::ToFloat;
 
 constexpr int RingBars = 24;
+constexpr int Halvings = 24;
 constexpr double HighestSafety = 99.0;
 
 bool HasGivenReinforcement(const SMasqueEin& ein) {
@@ -31,9 +34,7 @@ std::vector<Bar> Ring(const SMasqueEin& ein, const Section& section, double As) 
     const double radius = section.heights.to - ein.d1y;
     if (!(ein.d1y >= 0.0F && radius > 0.0)) return {};
     std::vector<Bar> bars;
-    for (int i = 0; i < RingBars; ++i) {
-        const double angle = 2.0 * std::numbers::pi * i / RingBars;
-        const Point position{radius * std::cos(angle), radius * std::sin(angle)};
+    for (const Point position : RegularPolygon(RingBars, radius)) {
         bars.push_back(BarOf(ein, ein.lage1, position, As / RingBars));
     }
     return bars;
@@ -86,18 +87,7 @@ int Refusal(const SMasqueEin& ein, const ReinforcedSection& member) {
 }
 
 Forces LoadOf(const SMasqueEin& ein, double factor) {
-    return {factor * ein.N, factor * ein.My * CmPerM, factor * ein.Mz * CmPerM};
-}
-
-/// The value next to where `holds` ends on the way from `good` to `bad`, on the good side.
-template <class Predicate>
-double LastThatHolds(double good, double bad, Predicate&& holds) {
-    constexpr int Halvings = 24;
-    for (int i = 0; i < Halvings; ++i) {
-        const double middle = 0.5 * (good + bad);
-        (holds(middle) ? good : bad) = middle;
-    }
-    return good;
+    return {factor * ein.N, factor * ein.My * units::CmPerM, factor * ein.Mz * units::CmPerM};
 }
 
 /// Gives the member the least symmetric reinforcement that carries the load. False when even as
@@ -118,15 +108,16 @@ bool DesignSymmetric(ReinforcedSection& member, const SMasqueEin& ein) {
         tooLittle = enough;
         enough = std::min(2.0 * enough, 100.0);
     }
-    return carries(LastThatHolds(enough, tooLittle, carries));
+    return carries(LastThatHolds(enough, tooLittle, Halvings, carries));
 }
 
 double Safety(const ReinforcedSection& member, const SMasqueEin& ein, bool carriesLoad) {
     const auto carries = [&](double factor) {
         return member.Carry(LoadOf(ein, factor)).has_value();
     };
-    if (!carriesLoad) return LastThatHolds(0.0, 1.0, carries);
-    return carries(HighestSafety) ? HighestSafety : LastThatHolds(1.0, HighestSafety, carries);
+    if (!carriesLoad) return LastThatHolds(0.0, 1.0, Halvings, carries);
+    return carries(HighestSafety) ? HighestSafety
+                                  : LastThatHolds(1.0, HighestSafety, Halvings, carries);
 }
 
 void ReportStrains(const ReinforcedSection& member, const StrainPlane& strain, SMasqueAus& aus) {
@@ -134,8 +125,8 @@ void ReportStrains(const ReinforcedSection& member, const StrainPlane& strain, S
         member.bars.begin(), member.bars.end(),
         [&](const Bar& a, const Bar& b) { return a.StrainUnder(strain) < b.StrainUnder(strain); });
     const Interval edges = member.EdgeStrains(strain);
-    aus.kappaZ = ToFloat(strain.kappaZ * CmPerM);
-    aus.kappaY = ToFloat(strain.kappaY * CmPerM);
+    aus.kappaZ = ToFloat(strain.kappaZ * units::CmPerM);
+    aus.kappaY = ToFloat(strain.kappaY * units::CmPerM);
     aus.epsRand1 = ToFloat(edges.to);
     aus.epsRand2 = ToFloat(edges.from);
     aus.epsStahl = ToFloat(pulled.StrainUnder(strain));

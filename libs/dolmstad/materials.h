@@ -2,22 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
+
+#include "platform/maths.h"
 
 /// The stress-strain lines. Stresses are in N/mm², strains in per mille, tension is positive.
 namespace dolmstad {
 
-/// A stress in N/mm² on an area in cm² gives this many kN.
-inline constexpr double KiloNewtonPerStressArea = 0.1;
-inline constexpr double CmPerM = 100.0;
-
-inline bool AllFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
-}
-
-inline bool AllPositive(std::initializer_list<double> values) {
-    return AllFinite(values) && std::min(values) > 0.0;
-}
+using platform::AllFinite;
+using platform::AllPositive;
 
 /// The parabola-rectangle law, EN 1992-1-1 (3.17) and (3.18). The fields are magnitudes.
 struct Concrete {

@@ -1,13 +1,14 @@
 #include "dolmstad/outline.h"
 
 #include <cmath>
-#include <limits>
-#include <numbers>
+
+#include "platform/maths.h"
+#include "platform/units.h"
 
 namespace dolmstad {
 namespace {
 
-constexpr double Infinity = std::numeric_limits<double>::infinity();
+using platform::Infinity;
 
 /// The inscribed polygon lacks 0.07 % of the circle's area.
 constexpr int CircleCorners = 96;
@@ -15,15 +16,6 @@ constexpr int CircleCorners = 96;
 /// Beyond these dimensions in cm the fourth powers lose their meaning in single precision.
 constexpr double LargestDimension = 1e8;
 constexpr double SmallestArea = 1e-8;
-
-Outline RegularPolygon(int corners, double radius) {
-    Outline outline;
-    for (int i = 0; i < corners; ++i) {
-        const double angle = 2.0 * std::numbers::pi * i / corners;
-        outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
-    }
-    return outline;
-}
 
 /// Q7 shifts the narrower part to the left.
 Outline TBeamOutline(const std::array<double, 10>& Q) {
@@ -100,6 +92,15 @@ Dimensions::Dimensions(int iQuer, const double* werte) : shape(iQuer) {
 
 Dimensions::Dimensions(int iQuer, const std::array<float, 9>& werte) : shape(iQuer) {
     std::copy(werte.begin(), werte.end(), Q.begin() + 1);
+}
+
+Outline RegularPolygon(int corners, double radius) {
+    Outline outline;
+    for (int i = 0; i < corners; ++i) {
+        const double angle = units::FullTurn * i / corners;
+        outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return outline;
 }
 
 Slice SliceOf(const Outline& outline, Interval heights) {

@@ -48,6 +48,9 @@ struct Interval {
 /// A polygon, anticlockwise.
 using Outline = std::vector<Point>;
 
+/// About the origin, with its first corner to the right of it.
+Outline RegularPolygon(int corners, double radius);
+
 /// Calls add(y, z, dz) at Gauss points of the outline between two heights. By Green's theorem the
 /// sum of F(y, z) dz is the integral of dF/dy over that slice, exactly so up to the fifth degree.
 template <class Add>

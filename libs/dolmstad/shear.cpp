@@ -6,6 +6,7 @@
 #include "dolmstad/outline.h"
 #include "dolmstad/shear_rules.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 #include "suite/dolmstad.h"
 
 namespace dolmstad {
@@ -93,10 +94,10 @@ SSchubCalcAus DesignByShearStress(const SSchubCalcEin& ein, const Web& web) {
     const double tau02 = ein.tauGrenzen[3];
     const double tau03 = ein.tauGrenzen[4];
 
-    const double tau0 = std::abs(ein.V) / (KiloNewtonPerStressArea * web.b * web.z);
+    const double tau0 = std::abs(ein.V) / (units::KNcm2PerNmm2 * web.b * web.z);
     const int range = tau0 <= tau012 ? 1 : tau0 <= tau02 ? 2 : 3;
     const double tau = tau0 * (range == 1 ? 0.4 : std::clamp(tau0 / tau02, 0.4, 1.0));
-    const float asw = ToFloat(tau * web.b * CmPerM / (ein.fyk / Gamma));
+    const float asw = ToFloat(tau * web.b * units::CmPerM / (ein.fyk / Gamma));
     const bool tooHigh = tau0 > tau03;
     return {.tau0 = ToFloat(tau0),
             .tau = ToFloat(tau),

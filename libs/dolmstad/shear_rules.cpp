@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dolmstad/materials.h"
+#include "platform/units.h"
 
 namespace dolmstad {
 namespace {
@@ -13,7 +14,7 @@ constexpr double FlattestCot = 3.0;
 
 /// The force of a stress on the width of the web and that depth.
 double OnWeb(const Web& web, double depth, double stress) {
-    return KiloNewtonPerStressArea * stress * web.b * depth;
+    return units::KNcm2PerNmm2 * stress * web.b * depth;
 }
 
 double SizeFactor(double d) {
@@ -38,7 +39,7 @@ double ShearLeverArm(double d, double c) {
 }
 
 double AxialStress(double N, double area, const WebMaterial& material) {
-    return std::min(-N / (KiloNewtonPerStressArea * area), 0.2 * material.Fcd());
+    return std::min(-N / (units::KNcm2PerNmm2 * area), 0.2 * material.Fcd());
 }
 
 double TensionSteelRatio(const Web& web, double As1) {
@@ -74,11 +75,11 @@ double StrutAngleFor(const Web& web, const WebMaterial& material, double V) {
 }
 
 double ResistancePerStirrupArea(const Web& web, const WebMaterial& material, double cotTheta) {
-    return KiloNewtonPerStressArea * material.Fywd() * web.z / CmPerM * cotTheta;
+    return units::KNcm2PerNmm2 * material.Fywd() * web.z / units::CmPerM * cotTheta;
 }
 
 double MinimumStirrups(const Web& web, const WebMaterial& material) {
-    return 0.16 * MeanTensileStrength(material.fck) / material.fyk * web.b * CmPerM;
+    return 0.16 * MeanTensileStrength(material.fck) / material.fyk * web.b * units::CmPerM;
 }
 
 double TensionShift(const Web& web, double cotTheta) {

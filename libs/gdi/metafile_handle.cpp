@@ -1,30 +1,28 @@
 #include "gdi/metafile_handle.h"
 
-#include <map>
 #include <utility>
 
 #include "gdi/recording.h"
+#include "platform/handle_table.h"
 
 namespace {
 
-std::map<HENHMETAFILE, std::string>& Metafiles() {
-    static std::map<HENHMETAFILE, std::string> metafiles;
+platform::HandleTable<std::string, HENHMETAFILE>& Metafiles() {
+    static platform::HandleTable<std::string, HENHMETAFILE> metafiles;
     return metafiles;
 }
 
 }  // namespace
 
 HENHMETAFILE gdi::KeepMetafile(std::string bytes) {
-    static HENHMETAFILE last = 0;
-    Metafiles().emplace(++last, std::move(bytes));
-    return last;
+    return Metafiles().Add(std::move(bytes));
 }
 
 std::string_view GetEnhMetaFileBits(HENHMETAFILE metafile) {
-    const auto found = Metafiles().find(metafile);
-    return found == Metafiles().end() ? std::string_view() : found->second;
+    const std::string* bytes = Metafiles().Find(metafile);
+    return bytes != nullptr ? *bytes : std::string_view();
 }
 
 bool DeleteEnhMetaFile(HENHMETAFILE metafile) {
-    return Metafiles().erase(metafile) > 0;
+    return Metafiles().Remove(metafile);
 }

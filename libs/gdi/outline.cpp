@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
 #include <utility>
 
 #include "gdi/metrics.h"
+#include "platform/units.h"
 
 namespace gdi {
 namespace {
 
 using Kind = Shape::Kind;
-
-constexpr double FullTurn = 2.0 * std::numbers::pi;
 
 /// The part of a period that is drawn. The round ends of the pen add to it.
 constexpr double DashShare = 0.55;
@@ -34,10 +32,10 @@ public:
         if (shape.points.empty()) return;
         m_start = AngleOf(shape.points.front());
         m_sweep = AngleOf(shape.points.back()) - m_start;
-        if (m_sweep <= 0.0) m_sweep += FullTurn;
+        if (m_sweep <= 0.0) m_sweep += units::FullTurn;
     }
 
-    bool IsClosed() const { return m_sweep >= FullTurn; }
+    bool IsClosed() const { return m_sweep >= units::FullTurn; }
     POINT Centre() const { return {Round(m_x), Round(m_y)}; }
 
     /// Close enough for counting dashes.
@@ -49,7 +47,7 @@ public:
     std::vector<POINT> Extremes() const {
         std::vector<POINT> points = {At(0.0), At(1.0)};
         for (int quarter = -2; quarter <= 6; ++quarter) {
-            const double angle = quarter * FullTurn / 4.0;
+            const double angle = quarter * units::FullTurn / 4.0;
             if (angle >= m_start && angle <= m_start + m_sweep) points.push_back(AtAngle(angle));
         }
         return points;
@@ -66,7 +64,7 @@ private:
     double m_x = 0.0;  ///< the centre
     double m_y = 0.0;
     double m_start = 0.0;
-    double m_sweep = FullTurn;
+    double m_sweep = units::FullTurn;
 };
 
 struct Straight {
@@ -135,7 +133,7 @@ RECT Bounds(const Text& text) {
     const double height = text.font.height;
     const double overhang = text.font.italic ? ItalicOverhang : 0.0;
     const double width = std::min(height * (Advance(text.text, text.font) + overhang), PixelLimit);
-    const double angle = text.font.escapement * FullTurn / 3600.0;
+    const double angle = text.font.escapement * units::FullTurn / 3600.0;
     const double cos = std::cos(angle);
     const double sin = std::sin(angle);
     const auto at = [&](double along, double down) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,9 +18,7 @@ inline constexpr int PixelsPerUnit = 20;
 /// Well inside the 27 bits that readers take.
 inline constexpr double PixelLimit = 2e7;
 
-inline int Round(double value) {
-    return platform::ToInt(std::round(value));
-}
+using platform::Round;
 
 struct Shape {
     enum class Kind { Line, Polygon, Rectangle, Ellipse, Arc, Pie };

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/text.h"
+
 namespace gdi {
 namespace {
 
@@ -85,11 +87,7 @@ void Dib::PutData(RecordStream& out) const {
 }
 
 void AppendUtf16(std::string& bytes, char32_t character) {
-    constexpr char32_t FirstPair = 0x10000;
-    const auto append = [&](char32_t unit) { bytes.append(BytesOf(unit).data(), 2); };
-    if (character < FirstPair) return append(character);
-    append(0xD800 | (character - FirstPair) >> 10);
-    append(0xDC00 | (character & 0x3FF));
+    for (const char16_t unit : platform::ToUtf16(character)) bytes.append(BytesOf(unit).data(), 2);
 }
 
 }  // namespace gdi

@@ -8,6 +8,9 @@
 /// A colour as 0x00BBGGRR.
 using COLORREF = std::uint32_t;
 
+/// The bits of a COLORREF that hold the colour.
+inline constexpr COLORREF ColourBits = 0xFFFFFF;
+
 constexpr COLORREF RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return COLORREF{red} | COLORREF{green} << 8 | COLORREF{blue} << 16;
 }

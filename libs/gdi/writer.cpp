@@ -32,7 +32,6 @@ constexpr POINT ReferenceMillimetres = {210, 297};
 constexpr int PixelsPerMillimetre = 100;
 
 constexpr COLORREF White = RGB(255, 255, 255);
-constexpr COLORREF ColourBits = 0xFFFFFF;
 constexpr std::uint32_t StockFlag = 0x80000000;
 constexpr std::uint32_t SystemFont = 13;
 constexpr std::uint32_t One = std::bit_cast<std::uint32_t>(1.0F);

@@ -122,7 +122,7 @@ int KXDOM_SetString(KXElement element, const char* key, const char* value) {
     pugi::xml_node node = FindElement(element).node;
     pugi::xml_attribute attribute = node.attribute(key);
     if (!attribute) attribute = node.append_attribute(key);
-    return attribute.set_value(value != nullptr ? value : "") ? 1 : 0;
+    return attribute.set_value(platform::OrEmpty(value)) ? 1 : 0;
 }
 
 int KXDOM_GetBinDataLength(KXElement element, const char* key) {

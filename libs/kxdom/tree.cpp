@@ -163,7 +163,7 @@ private:
     }
 
     std::string_view m_text;
-    const char* m_buffer;
+    const char* m_buffer = nullptr;
     bool m_hasDoctype = false;
     bool m_hasRoot = false;
     std::vector<std::string_view> m_keys;  ///< of the element in hand

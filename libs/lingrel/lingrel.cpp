@@ -49,9 +49,7 @@ Catalogue Parse(std::string_view text) {
 }  // namespace
 
 void SetCatalogue(std::string_view text) {
-    if (text.starts_with(platform::ByteOrderMark))
-        text.remove_prefix(platform::ByteOrderMark.size());
-    catalogue = Parse(text);
+    catalogue = Parse(platform::WithoutByteOrderMark(text));
 }
 
 }  // namespace lingrel

@@ -92,6 +92,10 @@ std::string_view Folder(std::string_view path) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
+std::string RelativeTo(std::string_view file, std::string_view name) {
+    return std::string(name.starts_with('/') ? "" : Folder(file)).append(name);
+}
+
 bool IsSameFile(const std::string& a, const std::string& b) {
     std::error_code missing;
     return std::filesystem::equivalent(a, b, missing);

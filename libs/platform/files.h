@@ -31,6 +31,9 @@ std::string_view FileName(std::string_view path);
 /// The folder with its closing slash; empty for a bare name.
 std::string_view Folder(std::string_view path);
 
+/// Where a name leads that stands in the file: a relative one counts from that file's folder.
+std::string RelativeTo(std::string_view file, std::string_view name);
+
 /// Whether both paths lead to one existing file or folder.
 bool IsSameFile(const std::string& a, const std::string& b);
 

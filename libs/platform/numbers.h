@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
-/// Numbers to and from text, the same under every locale.
+/// Numbers from one type to another, and to and from text, the same under every locale.
 namespace platform {
 
 /// The one way from a double to an int: cuts toward zero, stops at the ends of the int range and
@@ -15,6 +16,11 @@ constexpr int ToInt(double value) {
     if (value >= Limits::max()) return Limits::max();
     if (value > Limits::min()) return static_cast<int>(value);
     return value <= Limits::min() ? Limits::min() : 0;
+}
+
+/// The same for the nearest integer; a half goes away from zero.
+inline int Round(double value) {
+    return ToInt(std::round(value));
 }
 
 /// The nearest float; a value beyond the float range becomes an infinity of its sign.

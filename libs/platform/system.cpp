@@ -58,8 +58,7 @@ void DebugOutput(std::string_view text) {
 }
 
 std::string GetEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
+    return OrEmpty(std::getenv(name));
 }
 
 ProfileFile::ProfileFile(std::string_view fileName) {

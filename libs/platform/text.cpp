@@ -110,6 +110,10 @@ std::string_view Left(std::string_view text, std::size_t count) {
     return text.substr(0, text.size() - rest.size());
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
+}
+
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     const std::size_t length = SequenceLength(lead);
@@ -141,6 +145,13 @@ void AppendCharacter(std::string& text, char32_t character) {
     for (int i = following - 1; i >= 0; --i) {
         text += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
     }
+}
+
+std::u16string ToUtf16(char32_t character) {
+    constexpr char32_t FirstPair = 0x10000;
+    if (character < FirstPair) return {static_cast<char16_t>(character)};
+    return {static_cast<char16_t>(0xD800 | (character - FirstPair) >> 10),
+            static_cast<char16_t>(0xDC00 | (character & 0x3FF))};
 }
 
 char32_t FromWindows1252(unsigned char byte) {

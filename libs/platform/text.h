@@ -10,6 +10,22 @@
 /// UTF-8 text. Whatever returns a view points into its argument.
 namespace platform {
 
+/// Of ASCII, under every locale.
+constexpr bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+constexpr bool IsAsciiCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+constexpr bool IsAsciiLetter(char c) {
+    return IsAsciiCapital(c) || (c >= 'a' && c <= 'z');
+}
+
+/// For the texts of the flat interfaces, where null stands for the empty one.
+constexpr const char* OrEmpty(const char* text) {
+    return text != nullptr ? text : "";
+}
+
 std::string_view TrimLeft(std::string_view text);
 std::string_view TrimRight(std::string_view text);
 std::string_view Trim(std::string_view text);
@@ -31,6 +47,7 @@ std::string_view Left(std::string_view text, std::size_t count);
 
 /// What some editors put at the start of a UTF-8 file.
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 /// What a byte that is no part of a well-formed character reads as.
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
@@ -38,6 +55,9 @@ inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 /// Takes the first character off a text that is not empty.
 char32_t TakeCharacter(std::string_view& text);
 void AppendCharacter(std::string& text, char32_t character);
+
+/// One code unit, or a surrogate pair.
+std::u16string ToUtf16(char32_t character);
 
 char32_t FromWindows1252(unsigned char byte);
 std::optional<unsigned char> ToWindows1252(char32_t character);

@@ -6,14 +6,12 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 namespace pravek {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr double MmPerCm = 10.0;
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 /// The entry of the folder with that name; failing that, the first that differs only in case.
 fs::path Entry(const fs::path& folder, const fs::path& name) {
@@ -55,7 +53,7 @@ std::optional<Profile> ParseProfile(std::string_view text) {
     for (std::size_t i = 1; i < words.size(); ++i) {
         const auto mm = platform::ParseDouble(words[i]);
         if (!mm) return std::nullopt;
-        v.push_back(*mm / MmPerCm);
+        v.push_back(*mm / units::MmPerCm);
     }
     const auto is = [&](std::string_view shape, std::size_t dimensions) {
         return v.size() == dimensions && words.front() == shape;
@@ -68,10 +66,9 @@ std::optional<Profile> ParseProfile(std::string_view text) {
 }
 
 std::optional<Database> Parse(std::string_view text) {
-    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     Database database;
     std::string group;
-    for (std::string_view line : platform::Split(text, '\n')) {
+    for (std::string_view line : platform::Split(platform::WithoutByteOrderMark(text), '\n')) {
         line = platform::Trim(line.substr(0, line.find('#')));
         if (line.empty()) continue;
         if (line.starts_with('[') && line.ends_with(']')) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "platform/handle_table.h"
 #include "pravek/database.h"
-#include "pravek/handles.h"
 #include "pravek/profile.h"
 
 namespace pravek {
@@ -14,13 +14,13 @@ struct Project {
     std::optional<Section> section;
 };
 
-Handles<Database>& Databases() {
-    static Handles<Database> databases;
+platform::HandleTable<Database>& Databases() {
+    static platform::HandleTable<Database> databases;
     return databases;
 }
 
-Handles<Project>& Projects() {
-    static Handles<Project> projects;
+platform::HandleTable<Project>& Projects() {
+    static platform::HandleTable<Project> projects;
     return projects;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/numbers.h"
+
 namespace qorplot {
 namespace {
 
@@ -26,7 +28,7 @@ double FromLine(Point p, Point a, Point b) {
 
 COLORREF Mixed(COLORREF below, COLORREF above, double share) {
     const auto mix = [share](double from, double to) {
-        return static_cast<std::uint8_t>(std::lround(from + share * (to - from)));
+        return static_cast<std::uint8_t>(platform::Round(from + share * (to - from)));
     };
     return RGB(mix(GetRValue(below), GetRValue(above)), mix(GetGValue(below), GetGValue(above)),
                mix(GetBValue(below), GetBValue(above)));
@@ -44,7 +46,7 @@ void Canvas::Paint(COLORREF colour, Distance distance) {
             const double away = distance({(column + 0.5) * pixel, (row + 0.5) * pixel}) / pixel;
             if (away >= 0.5) {
                 // The figure cannot come nearer by more than one pixel per column.
-                column += static_cast<int>(away - 0.5);
+                column += platform::ToInt(away - 0.5);
                 continue;
             }
             COLORREF& below = m_pixels[row * m_size + column];

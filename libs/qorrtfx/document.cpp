@@ -30,8 +30,8 @@ void Document::WriteParagraph(const Style& style, std::string_view text) {
 
 void Document::WriteFile(std::string_view rtf) {
     Flush();
-    const SafeText safe = Sanitize(rtf, StyleOf(0), Place::File);
-    if (!safe.blank) AppendText(StyleOf(0), safe);
+    const SafeText safe = Sanitize(rtf, BodyStyle(), Place::File);
+    if (!safe.blank) AppendText(BodyStyle(), safe);
 }
 
 void Document::Break() {
@@ -56,9 +56,9 @@ void Document::WriteCell(std::string_view text) {
         return;
     }
     Flush();
-    const SafeText safe = Sanitize(text, StyleOf(0), Place::Paragraph);
+    const SafeText safe = Sanitize(text, BodyStyle(), Place::Paragraph);
     if (safe.blank) return AppendGap(BlankCell, true);
-    AppendText(StyleOf(0), safe);
+    AppendText(BodyStyle(), safe);
 }
 
 bool Document::WritePicture(std::string_view bytes, std::string_view name, Box box) {
@@ -121,7 +121,7 @@ bool Document::AppendFigure(std::string_view bytes, std::string_view name, Box b
         SafeText notice;
         AppendPlainText(notice.rtf,
                         "[Bild fehlt oder ist nicht lesbar: " + std::string(name) + "]");
-        AppendText(StyleOf(0), notice);
+        AppendText(BodyStyle(), notice);
         return false;
     }
     m_rtf += R"(\pard\plain\sb80\sa120\f1\fs19 )";

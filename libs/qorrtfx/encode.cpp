@@ -20,7 +20,7 @@ constexpr auto HexPairs = [] {
 }();
 
 /// RTF counts in signed 16-bit units, each followed by a stand-in for old readers.
-void AppendUtf16Unit(std::string& rtf, char32_t unit) {
+void AppendUtf16Unit(std::string& rtf, char16_t unit) {
     AppendWord(rtf, "u", static_cast<std::int16_t>(unit));
     rtf += '?';
 }
@@ -35,11 +35,8 @@ void AppendCharacter(std::string& rtf, char32_t character) {
         if (character == U'\t') rtf += "\\tab ";
     } else if (const auto byte = platform::ToWindows1252(character)) {
         rtf.append("\\'").append(HexPairs[*byte].data(), 2);
-    } else if (character <= 0xFFFF) {
-        AppendUtf16Unit(rtf, character);
     } else {
-        AppendUtf16Unit(rtf, 0xD800 + ((character - 0x10000) >> 10));
-        AppendUtf16Unit(rtf, 0xDC00 + (character & 0x3FF));
+        for (const char16_t unit : platform::ToUtf16(character)) AppendUtf16Unit(rtf, unit);
     }
 }
 
@@ -71,7 +68,7 @@ void AppendWord(std::string& rtf, std::string_view name, int parameter) {
 }
 
 int Twips(double centimetres) {
-    return platform::ToInt(std::round(centimetres * 1440.0 / 2.54));
+    return platform::Round(centimetres * 1440.0 / 2.54);
 }
 
 }  // namespace qorrtfx

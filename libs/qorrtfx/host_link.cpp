@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "qorrtfx/host.h"
 #include "suite/qorrtfx.h"
 
@@ -62,7 +63,7 @@ std::string HostValue(const std::string& key) {
 }
 
 std::string DocumentRelative(const std::string& name) {
-    return name.starts_with('/') ? name : std::string(platform::Folder(Link().document)) + name;
+    return platform::RelativeTo(Link().document, name);
 }
 
 void SetHostValue(const std::string& key, const std::string& value) {
@@ -81,7 +82,7 @@ void Reset() {
 }  // namespace qorrtfx
 
 int QORRTFX_Init(const char* commandLine) {
-    const std::string_view document = qorrtfx::DocumentOf(commandLine ? commandLine : "");
+    const std::string_view document = qorrtfx::DocumentOf(platform::OrEmpty(commandLine));
     if (document.empty()) return 0;
     qorrtfx::Link().document = document;
     qorrtfx::ForgetReport();
@@ -95,7 +96,7 @@ int QORRTFX_InitClassic() {
 }
 
 int QORRTFX_GetValue(const char* key, char* buffer, int size) {
-    const std::string value = qorrtfx::HostValue(key ? key : "");
+    const std::string value = qorrtfx::HostValue(platform::OrEmpty(key));
     if (size == 0) return platform::LeadingInt(value);
     if (buffer == nullptr || size < 0) return 0;
     const std::string_view fitting = qorrtfx::LeftBytes(value, size - 1);
@@ -105,6 +106,6 @@ int QORRTFX_GetValue(const char* key, char* buffer, int size) {
 
 int QORRTFX_Progress(int position, int range, const char* text) {
     if (const auto& listener = qorrtfx::Link().listener)
-        listener(position, range, text ? text : "");
+        listener(position, range, platform::OrEmpty(text));
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "qorrtfx/encode.h"
+#include "suite/qorrtfx.h"
 
 namespace qorrtfx {
 
@@ -77,12 +78,16 @@ int MeasureCharacter(char32_t character) {
 
 }  // namespace
 
+const Style& BodyStyle() {
+    return Body;
+}
+
 const Style& StyleOf(int number) {
     switch (number) {
-        case 1: return TableHead;
-        case 2: return Heading;
-        case 3: return Subheading;
-        case 5: return Annotation;
+        case QorrtfxStyle::TableHead: return TableHead;
+        case QorrtfxStyle::Heading: return Heading;
+        case QorrtfxStyle::Subheading: return Subheading;
+        case QorrtfxStyle::Annotation: return Annotation;
         default: return Body;
     }
 }

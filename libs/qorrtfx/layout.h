@@ -18,7 +18,9 @@ struct Style {
     std::string_view cell;        ///< control words for the cells of a row in this style
 };
 
-/// A number without a style of its own gives the body style.
+const Style& BodyStyle();
+
+/// The style of a QorrtfxStyle; any other number gives the body style.
 const Style& StyleOf(int number);
 extern const Style FootnoteStyle;
 

@@ -141,7 +141,7 @@ void AppendPicture(std::string& rtf, const Picture& picture, Box box) {
     const double height = std::clamp(Twips(box.height), MinSide, MaxHeight);
     const double scale = std::min(width / picture.width, height / picture.height);
     const auto shown = [scale](int side) {
-        return std::max(platform::ToInt(std::round(side * scale)), MinSide);
+        return std::max(platform::Round(side * scale), MinSide);
     };
     rtf.append("{\\pict").append(picture.kind);
     AppendWord(rtf, "picw", picture.width);

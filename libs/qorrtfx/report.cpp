@@ -22,10 +22,6 @@ Report& TheReport() {
     return report;
 }
 
-std::string Text(const char* text) {
-    return text == nullptr ? "" : text;
-}
-
 /// The bytes of the file; none when it cannot be read.
 std::string Content(const std::string& path) {
     return platform::ReadFile(path).value_or("");
@@ -75,11 +71,12 @@ std::optional<std::string> TakeReport() {
 }  // namespace qorrtfx
 
 using namespace qorrtfx;
+using platform::OrEmpty;
 
 int QORRTFX_OpenReport(const char* fileName, int append, int firstPage, const char* header) {
     QORRTFX_CloseReport(0);
     Report& report = TheReport();
-    report.file = Text(fileName);
+    report.file = OrEmpty(fileName);
     std::optional<std::string> start = append != 0 ? EarlierReport(report) : "";
     if (!start || (!start->empty() && !Unseal(*start))) return 0;
     report.open.emplace(start->empty() ? Prologue(ReadHeaderBlock(header), firstPage)
@@ -99,7 +96,7 @@ int QORRTFX_CloseReport(int /*value*/) {
 
 int QORRTFX_WriteParagraph(int style, const char* text) {
     return WithDocument(
-        [&](Document& report) { report.WriteParagraph(StyleOf(style), Text(text)); });
+        [&](Document& report) { report.WriteParagraph(StyleOf(style), OrEmpty(text)); });
 }
 
 int QORRTFX_DefineRow(int cells, const double* widths) {
@@ -112,7 +109,7 @@ int QORRTFX_SetRowStyle(int style) {
 }
 
 int QORRTFX_WriteCell(const char* text) {
-    return WithDocument([&](Document& report) { report.WriteCell(Text(text)); });
+    return WithDocument([&](Document& report) { report.WriteCell(OrEmpty(text)); });
 }
 
 int QORRTFX_EndCell() {
@@ -126,14 +123,14 @@ int QORRTFX_Break() {
 int QORRTFX_InsertRtfFile(const char* fileName, const char* /*options*/, int /*size*/,
                           int /*flags*/) {
     return WithDocument([&](Document& report) {
-        const auto rtf = platform::ReadFile(platform::WorkFile(Text(fileName)));
+        const auto rtf = platform::ReadFile(platform::WorkFile(OrEmpty(fileName)));
         if (rtf) report.WriteFile(*rtf);
         return rtf.has_value();
     });
 }
 
 int QORRTFX_InsertPicture(const char* fileName, int /*flags*/, double width, double height) {
-    const std::string name = Text(fileName);
+    const std::string name = OrEmpty(fileName);
     return WithDocument([&](Document& report) {
         return report.WritePicture(Content(DocumentRelative(name)), platform::FileName(name),
                                    {width, height});
@@ -142,7 +139,7 @@ int QORRTFX_InsertPicture(const char* fileName, int /*flags*/, double width, dou
 
 int QORRTFX_InsertSketch(const char* fileName, int /*flags*/, double width, double height,
                          double maxWidth) {
-    const std::string name = Text(fileName);
+    const std::string name = OrEmpty(fileName);
     return WithDocument([&](Document& report) {
         return report.WriteSketch(Content(platform::WorkFile(name)), platform::FileName(name),
                                   {maxWidth > 0.0 ? maxWidth : width, height});
@@ -158,7 +155,7 @@ int QORRTFX_InsertMetafile(HENHMETAFILE metafile, double width, double height) {
 }
 
 int QORRTFX_InsertMetafileFile(const char* fileName, int /*flags*/, double width, double height) {
-    const std::string name = Text(fileName);
+    const std::string name = OrEmpty(fileName);
     return WithDocument([&](Document& report) {
         const std::string bytes = Content(platform::WorkFile(name));
         if (!ReadPicture(bytes)) return report.WritePicture({}, platform::FileName(name), {});

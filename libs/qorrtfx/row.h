@@ -39,7 +39,7 @@ private:
 
     std::vector<Cell> m_cells;
     std::size_t m_filled = 0;
-    const Style* m_style = &StyleOf(0);
+    const Style* m_style = &BodyStyle();
 };
 
 }  // namespace qorrtfx

@@ -9,13 +9,8 @@
 namespace qorrtfx {
 namespace {
 
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using platform::IsAsciiDigit;
+using platform::IsAsciiLetter;
 
 std::string_view Take(std::string_view& text, std::size_t count) {
     const std::string_view taken = text.substr(0, count);
@@ -29,14 +24,15 @@ bool Skip(std::string_view& text, char c) {
 
 std::optional<int> TakeParameter(std::string_view& text) {
     const auto* digits = text.begin() + (text.starts_with('-') ? 1 : 0);
-    const auto* end = std::find_if_not(digits, text.end(), IsDigit);
+    const auto* end = std::find_if_not(digits, text.end(), IsAsciiDigit);
     if (end == digits) return std::nullopt;
     return platform::LeadingInt(Take(text, end - text.begin()));
 }
 
 Token TakeWord(std::string_view& text) {
     Token word{.kind = Token::Word};
-    word.name = Take(text, std::find_if_not(text.begin(), text.end(), IsLetter) - text.begin());
+    word.name =
+        Take(text, std::find_if_not(text.begin(), text.end(), IsAsciiLetter) - text.begin());
     word.parameter = TakeParameter(text);
     Skip(text, ' ');
     if (word.name == "bin") Take(text, std::max(word.parameter.value_or(0), 0));
@@ -55,7 +51,7 @@ std::optional<char32_t> TakeHexEscape(std::string_view& text) {
 
 /// What follows a backslash.
 Token TakeControl(std::string_view& text) {
-    if (!text.empty() && IsLetter(text.front())) return TakeWord(text);
+    if (!text.empty() && IsAsciiLetter(text.front())) return TakeWord(text);
     if (const auto character = TakeHexEscape(text)) return {.character = *character};
     if (Skip(text, '*')) return {.kind = Token::Word, .name = "*"};
     if (Skip(text, '\n') || Skip(text, '\r')) return {.kind = Token::Word, .name = "par"};

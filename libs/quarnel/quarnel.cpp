@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
+
+#include "platform/handle_table.h"
+#include "platform/units.h"
 
 namespace quarnel {
 namespace {
@@ -13,27 +15,15 @@ namespace {
 constexpr int Germany = 1;
 constexpr double Friction = 0.4;     // in the bed joint
 constexpr double UnitFactor = 0.45;  // of the units' tensile strength
-constexpr double MNm2PerKNcm2 = 10.0;
 
 struct Calculation {
     double gammaM = 0.0;
     std::map<int, C1Mauerwerk> materials;
 };
 
-struct Registry {
-    std::map<QuarnHandle, Calculation> open;
-    QuarnHandle last = 0;
-};
-
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
-}
-
-Calculation* Find(QuarnHandle handle) {
-    auto& open = TheRegistry().open;
-    const auto found = open.find(handle);
-    return found == open.end() ? nullptr : &found->second;
+platform::HandleTable<Calculation>& Calculations() {
+    static platform::HandleTable<Calculation> calculations;
+    return calculations;
 }
 
 /// Sliding in the bed joint, DIN EN 1996-1-1/NA (NA.4). MN/m², compression positive.
@@ -58,8 +48,9 @@ std::optional<Stresses> Check(const C1MauerwerkSchub& schub, const C1Mauerwerk& 
                               double gammaM) {
     if (!(schub.b > 0.0 && schub.h > 0.0 && schub.zeta > 0.0)) return std::nullopt;
 
-    const double sigma = std::max(schub.sigma, 0.0) * MNm2PerKNcm2;
-    const double acting = std::abs(schub.V) / (schub.b * schub.zeta * schub.h) * MNm2PerKNcm2;
+    const double sigma = std::max(schub.sigma, 0.0) * units::Nmm2PerKNcm2;
+    const double acting =
+        std::abs(schub.V) / (schub.b * schub.zeta * schub.h) * units::Nmm2PerKNcm2;
     const double joint = JointStrength(masonry.fvk0, sigma) / gammaM;
     const double unit = UnitStrength(masonry.fbtcal, sigma) / gammaM;
     if (!(joint > 0.0) || !std::isfinite(acting + joint + unit)) return std::nullopt;
@@ -71,7 +62,7 @@ std::optional<Stresses> Check(const C1MauerwerkSchub& schub, const C1Mauerwerk& 
 }
 
 std::optional<Stresses> Check(QuarnHandle handle, const C1MauerwerkSchub& schub) {
-    const Calculation* calculation = Find(handle);
+    const Calculation* calculation = Calculations().Find(handle);
     if (!calculation) return std::nullopt;
     const auto masonry = calculation->materials.find(schub.iMaterial);
     if (masonry == calculation->materials.end()) return std::nullopt;
@@ -86,14 +77,11 @@ QuarnHandle QUARN_Start(const char* norm, int laenderCode, double gammaM,
     if (!norm || std::string_view(norm) != "EC") return 0;
     if (laenderCode != quarnel::Germany || !(gammaM > 0.0)) return 0;
 
-    auto& registry = quarnel::TheRegistry();
-    registry.last = registry.last % std::numeric_limits<QuarnHandle>::max() + 1;
-    registry.open[registry.last] = {.gammaM = gammaM};
-    return registry.last;
+    return quarnel::Calculations().Add({.gammaM = gammaM});
 }
 
 int QUARN_SetMate(QuarnHandle handle, int iMaterial, const C1Mauerwerk* mauerwerk) {
-    quarnel::Calculation* calculation = quarnel::Find(handle);
+    quarnel::Calculation* calculation = quarnel::Calculations().Find(handle);
     if (!calculation || !mauerwerk) return 0;
     calculation->materials[iMaterial] = *mauerwerk;
     return 1;
@@ -111,5 +99,5 @@ int QUARN_CalcShear(QuarnHandle handle, C1MauerwerkSchub* schub) {
 }
 
 void QUARN_Close(QuarnHandle handle) {
-    quarnel::TheRegistry().open.erase(handle);
+    quarnel::Calculations().Remove(handle);
 }

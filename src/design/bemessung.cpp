@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace tolmar {
 namespace {
@@ -67,7 +68,7 @@ double C1Bemessung::GetWichte() const {
 double C1Bemessung::GetEulerFaktor(int achse, double N, double L1, double L2) const {
     const double I = (achse == 1 ? Quer.Iy : Quer.Iz) * 1e-8;  // m⁴
     const double L = achse == 1 ? L1 : L2;
-    const double E = GetEModul() * 1000.0;  // kN/m²
+    const double E = GetEModul() * units::KNPerMN;  // kN/m²
     const double Ncr = PiSquared * E * I / (L * L);
     return 1.0 / (1.0 - std::abs(N) / Ncr);
 }

@@ -7,6 +7,7 @@
 #include "design/beton_records.h"
 #include "host/host/qor.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace tolmar {
 namespace {
@@ -15,9 +16,6 @@ using Norm = DolmstadNorm;
 
 constexpr CallNames Names{"DIN1045Masque", "DIN1045_1Masque", "DIN1045_1Masque", "DIN1045_1Masque",
                           "EC2Masque"};
-
-/// From N/mm² to kN/cm².
-constexpr double KNPerCm2 = 0.1;
 
 bool HasSiaDetailing(int iNorm) {
     return iNorm == Norm::SIA || iNorm == Norm::SC;
@@ -54,13 +52,13 @@ struct Limits {
 
 /// The steel that carries a share of the normal force.
 double SteelForShareOfN(double share, const SMasqueEin& ein) {
-    return share * std::abs(ein.N) / (KNPerCm2 * ein.stahl.fyd);
+    return share * std::abs(ein.N) / (units::KNcm2PerNmm2 * ein.stahl.fyd);
 }
 
 /// DIN 1045-1 13.5.2, and 13.7.1 for walls.
 Limits ColumnLimitsDIN1045_1(const C1Quer& quer, const SMasqueEin& ein) {
     if (!IsWall(quer)) return {SteelForShareOfN(0.15, ein), 0.09 * quer.A};
-    const bool heavilyLoaded = std::abs(ein.N) > 0.3 * KNPerCm2 * ein.fcd * quer.A;
+    const bool heavilyLoaded = std::abs(ein.N) > 0.3 * units::KNcm2PerNmm2 * ein.fcd * quer.A;
     return {(heavilyLoaded ? 0.003 : 0.0015) * quer.A, 0.04 * quer.A};
 }
 
@@ -98,7 +96,8 @@ void ApplySiaColumnRules(const C1BemessungBeton& design, const SMasqueEin& ein, 
                          Reinforcement& steel) {
     const C1Quer& quer = design.Quer;
     const bool byForce = design.iNorm == Norm::SC && IsWall(quer);
-    const double base = byForce ? std::abs(ein.N) * KNPerCm2 * design.GetFcd(false) : quer.A;
+    const double base =
+        byForce ? std::abs(ein.N) * units::KNcm2PerNmm2 * design.GetFcd(false) : quer.A;
     if (withMinimum) steel.RaiseTo(0.006 * base);
     if (steel.As > 0.08 * quer.A) steel.code = betoncode::UeberHoechstgradSIA;
 }

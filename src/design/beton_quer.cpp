@@ -8,6 +8,7 @@
 #include "host/host/qor.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 namespace tolmar {
 namespace {
@@ -126,7 +127,7 @@ int C1BemessungBeton::CalcQuer() {
     ReplaceVanishingProperties(Quer);
     Quer.Name = Description(Quer, pQOR != nullptr);
     Quer.ABrutto = Quer.A;
-    Quer.g = Quer.A * 0.0001 * WichteStahlbeton;
+    Quer.g = Quer.A * units::M2PerCm2 * WichteStahlbeton;
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "host/exception/exception.h"
 #include "host/util/numeric.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace tolmar {
 namespace {
@@ -40,7 +41,7 @@ double StressDistributionFactor(double tension, double k1, double hOverHStar) {
 
 /// h / h* of (7.2), with h in cm.
 double HeightRatio(double h) {
-    return std::max(h / 100.0, 1.0);
+    return std::max(h / units::CmPerM, 1.0);
 }
 
 // Under load
@@ -57,7 +58,7 @@ double WeightedTensionZone(const C1BemessungBeton& design, double N,
                            const SMasqueErgebnis& strains) {
     const double h = design.Quer.GetHoehe();
     const double k1 = N > 0.01 ? 2.0 / (3.0 * HeightRatio(h)) : 1.5;
-    const double meanStress = 10.0 * N / design.Quer.A;  // N/mm²
+    const double meanStress = units::Nmm2PerKNcm2 * N / design.Quer.A;  // N/mm²
     const double kc = StressDistributionFactor(meanStress / design.Beton.fctm, k1, HeightRatio(h));
     return kc * TensionShare(strains) * h;
 }

@@ -9,6 +9,7 @@
 #include "host/exception/exception.h"
 #include "host/host/qor.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace tolmar {
 namespace {
@@ -110,7 +111,7 @@ void RaiseToMinimumStirrups(const SSchubCalcEin& ein, double limit, C1SchubErgeb
 void AddMinimumStirrups(const C1BemessungBeton& design, const SSchubCalcEin& ein,
                         C1SchubErgebnis& erg) {
     if (ein.iNorm == Norm::DIN1045) {
-        const double twelveBars = 12.0 * design.BiegeParam.dsLaengs * 0.1;  // cm
+        const double twelveBars = 12.0 * design.BiegeParam.dsLaengs * units::CmPerMm;
         RaiseToMinimumStirrups(ein, std::min(twelveBars, 30.0), erg);
         erg.dsBuegel = SmallestStirrup;
     } else if ((design.Quer.bStuetze && ein.iWand == 0) || ein.iNorm == Norm::SIA) {

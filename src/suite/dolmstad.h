@@ -8,7 +8,7 @@
 ///
 /// Lengths are in cm, areas in cm², forces in kN, moments in kNm, strengths in N/mm² and strains in
 /// per mille. Tension is positive, in N as in the strains. Of a strain limit only the magnitude
-/// counts. Words that say "not read" belong to the format but have no effect.
+/// counts. Fields that say "not read" belong to the format but have no effect.
 
 /// The norm that a record is designed to.
 struct DolmstadNorm {
@@ -219,7 +219,7 @@ struct SMasqueEin {
     float My = 0;  ///< positive pulls the base
     float Mz = 0;  ///< positive pulls the left side
     std::int32_t iQuer = 0;
-    std::int32_t iBewehrung = 0;  ///< this word and the next four are not read
+    std::int32_t iBewehrung = 0;  ///< this field and the next four are not read
     std::int32_t iMasque1 = 0;
     std::int32_t iMasque2 = 0;
     float dMasque1 = 0;

@@ -5,6 +5,15 @@
 /// The report and host-services library. Texts are UTF-8 and lengths cm. The results are 1 for
 /// success and 0 for failure unless a call says otherwise.
 
+/// The styles of paragraphs and rows. Any other number gives the body style.
+struct QorrtfxStyle {
+    static constexpr int Body = 0;
+    static constexpr int TableHead = 1;
+    static constexpr int Heading = 2;
+    static constexpr int Subheading = 3;
+    static constexpr int Annotation = 5;
+};
+
 /// Starts the link to the host. The command line holds the module's and the document's file name,
 /// each in double quotes.
 int QORRTFX_Init(const char* commandLine);
@@ -24,7 +33,7 @@ int QORRTFX_OpenReport(const char* fileName, int append, int firstPage, const ch
 int QORRTFX_CloseReport(int value);
 
 /// Paragraph and cell texts may carry RTF character and paragraph formatting and footnotes; no
-/// other control word acts. Styles: 0 body, 1 table head, 2 heading, 3 subheading, 5 annotation.
+/// other control word acts. A style is a QorrtfxStyle.
 int QORRTFX_WriteParagraph(int style, const char* text);
 int QORRTFX_DefineRow(int cells, const double* widths);
 int QORRTFX_SetRowStyle(int style);

@@ -1,7 +1,7 @@
 #include <cmath>
-#include <limits>
 
 #include "design/holz/holz.h"
+#include "platform/maths.h"
 #include "platform/numbers.h"
 
 namespace tolmar {
@@ -65,7 +65,7 @@ int C1BemessungHolz::CalcBemessung(const SLast& last, SErgebnis& ergebnis, doubl
         }
         // A section with nothing left can give 0 / 0, which must not end the design as if it held.
         const bool checked = !std::isnan(ergebnis.maxAusnutzung);
-        return checked ? ergebnis.maxAusnutzung : std::numeric_limits<double>::infinity();
+        return checked ? ergebnis.maxAusnutzung : platform::Infinity;
     };
 
     ausnutzung = Quer.Nachweis >= 1 ? check() : 0.0;

@@ -7,13 +7,13 @@
 #include "host/util/numeric.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 namespace tolmar {
 namespace {
 
 constexpr double Missing = 0.01;      // a dimension or property up to this is not given
 constexpr double MinNetHeight = 1.0;  // cm
-constexpr double M2PerCm2 = 1e-4;
 
 /// The values of iBemDim.
 enum Growing { Nothing = 0, Width = 1, Height = 2 };
@@ -101,7 +101,7 @@ int C1BemessungHolz::CalcQuer() {
     if (Quer.iQuer == form::Rechteck) SetRectangle(Quer, size.b, size.h);
     if (Quer.iQuer == form::HolzKreis) SetCircle(Quer, size.b);
     if (Quer.nTeile > 1) DoubleProperties(Quer);
-    Quer.g = Quer.ABrutto * M2PerCm2 * dWichte;
+    Quer.g = Quer.ABrutto * units::M2PerCm2 * dWichte;
     Quer.Wt = CalcWt(Quer);
     Quer.Name = Description(size.b, size.h);
     return Berechnet;

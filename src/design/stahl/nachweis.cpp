@@ -1,19 +1,19 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "design/stahl/profilwert.h"
 #include "design/stahl/stahl.h"
 #include "host/exception/exception.h"
 #include "host/util/numeric.h"
+#include "platform/maths.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace tolmar {
 namespace {
 
 constexpr int MaxProfilesTried = 100;
-constexpr double KNcmPerKNm = 100.0;
 constexpr double CompositeFrom = 0.001;  // zsVerbund, cm
 constexpr double SkewFrom = 1.0;         // degrees
 
@@ -28,13 +28,13 @@ int Number(char letter) {
 /// At the Euler load the factor has its pole; beyond it is negative and the member has buckled.
 double Amplified(double M, double eulerFactor) {
     const bool stable = eulerFactor > 0.0 && std::isfinite(eulerFactor);
-    return stable ? M * eulerFactor : std::numeric_limits<double>::infinity();
+    return stable ? M * eulerFactor : platform::Infinity;
 }
 
 /// A value that is not a number would slip through every comparison, so it exceeds its limit.
 double Quotient(double value, double limit) {
     const double quotient = limit > 0.0 ? value / limit : 0.0;
-    return std::isnan(quotient) ? std::numeric_limits<double>::infinity() : quotient;
+    return std::isnan(quotient) ? platform::Infinity : quotient;
 }
 
 /// Of two alike the earlier load case stays.
@@ -115,8 +115,9 @@ double C1BemessungStahl::CompositeStress(const BrvKraefte& f) const {
     }
     const double e = Quer.zsVerbund - Quer.hz;
     const double lever = std::max(std::abs(Quer.GetHoehe() - e), std::abs(e));
-    return std::abs(KNcmPerKNm * f.My * lever / Quer.IVerbund) +
-           std::abs(KNcmPerKNm * f.Mz / Quer.Werte.at(profilwert::WzMin)) + std::abs(f.N / Quer.A);
+    return std::abs(units::CmPerM * f.My * lever / Quer.IVerbund) +
+           std::abs(units::CmPerM * f.Mz / Quer.Werte.at(profilwert::WzMin)) +
+           std::abs(f.N / Quer.A);
 }
 
 int C1BemessungStahl::PlastCalc(const SKraefte& F, BrvPlastErgebnis& ergebnis) const {

@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::size_t MaxLineLength = 255;
 
-bool IsCapital(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-
 /// Where the "=" of the entry with exactly this key stands: F1 is not F10.
 std::size_t FindEquals(const std::string& options, const std::string& key) {
     const std::string start = '/' + key;
@@ -161,7 +157,8 @@ int C1QOR::ReadIn(std::string& line) {
     RequireClassicHost("C1QOR::ReadIn()");
     while (InFile && ReadLine(InFile.get(), line)) {
         if (line.starts_with('*') || line.starts_with(';')) continue;
-        const bool opensChapter = line.size() >= 2 && IsCapital(line[0]) && IsCapital(line[1]);
+        const bool opensChapter = line.size() >= 2 && platform::IsAsciiCapital(line[0]) &&
+                                  platform::IsAsciiCapital(line[1]);
         return opensChapter ? -1 : 1;
     }
     return 0;

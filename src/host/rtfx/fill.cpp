@@ -52,7 +52,7 @@ Conversion TakeConversion(std::string_view& format) {
 /// A value right behind a control word such as "\f1" would become part of it.
 void EndControlWord(std::string& line) {
     const auto isWordPart = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        return platform::IsAsciiLetter(c) || platform::IsAsciiDigit(c);
     };
     const auto word = std::find_if_not(line.rbegin(), line.rend(), isWordPart);
     const auto before = std::find_if(word, line.rend(), [](char c) { return c != '\\'; });

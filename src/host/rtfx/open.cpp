@@ -11,7 +11,6 @@
 namespace tolmar {
 namespace {
 
-constexpr int AnnotationStyle = 5;
 constexpr const char* PreambleFile = "vardef.temp.rtf";
 
 /// The root's text of that key; one that is too long is an error with the message.
@@ -85,7 +84,7 @@ int C1RTFX::WriteAnnotations(const std::string& tag, int before, int after) {
         KXDOM_GetString(KXDOM_FindFirstChild(input, "annotations"), tag.c_str());
     if (text.empty()) return 0;
     WriteLeerzeilen(before);
-    QORRTFX_WriteParagraph(AnnotationStyle, text.c_str());
+    QORRTFX_WriteParagraph(QorrtfxStyle::Annotation, text.c_str());
     WriteLeerzeilen(after);
     return 1;
 }

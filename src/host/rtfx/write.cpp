@@ -7,12 +7,12 @@
 #include "platform/numbers.h"
 #include "platform/system.h"
 #include "platform/text.h"
+#include "platform/units.h"
 #include "suite/qorrtfx.h"
 
 namespace tolmar {
 namespace {
 
-constexpr int BodyStyle = 0;
 constexpr int LeftAlignedBelow = -5;  ///< mm; narrower cells are right-aligned whatever their sign
 constexpr int Bold = 2;
 constexpr int Bold6 = 6;
@@ -25,7 +25,7 @@ void DefineRow(const C1RTFX::SZeilen& row) {
     std::vector<double> widths;
     widths.reserve(row.Spalten.size());
     for (const C1RTFX::SSpalten& cell : row.Spalten) {
-        if (cell.bSichtbar) widths.push_back(std::abs(cell.Breite) / 10.0);
+        if (cell.bSichtbar) widths.push_back(std::abs(cell.Breite) / units::MmPerCm);
     }
     QORRTFX_DefineRow(static_cast<int>(widths.size()), widths.data());
     QORRTFX_SetRowStyle(row.Stil);
@@ -87,7 +87,7 @@ std::string C1RTFX::GetCellText(int row, std::string text, int column) {
 }
 
 int C1RTFX::WriteLeerzeilen(int n) {
-    for (int i = 0; i < n; ++i) QORRTFX_WriteParagraph(BodyStyle, " ");
+    for (int i = 0; i < n; ++i) QORRTFX_WriteParagraph(QorrtfxStyle::Body, " ");
     return 1;
 }
 

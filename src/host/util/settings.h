@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+
+#include "gdi/types.h"
 
 namespace tolmar {
 
@@ -10,9 +11,8 @@ bool IsDevUser();
 
 inline constexpr int PaletteSize = 16;
 
-/// Reads the drawing palette from "qor.ini" over the built-in one. A colour is 0x00BBGGRR.
-/// Returns 1.
+/// Reads the drawing palette from "qor.ini" over the built-in one. Returns 1.
 int ReadPaletteIni(std::array<int, PaletteSize>& attributes,
-                   std::array<std::uint32_t, PaletteSize>& colours);
+                   std::array<COLORREF, PaletteSize>& colours);
 
 }  // namespace tolmar

@@ -1,12 +1,13 @@
 #include "output/writer/member.h"
 
+#include "platform/units.h"
+
 namespace tolmar {
 namespace {
 
 using namespace templates;
 
 constexpr double MaxLintelSpan = 3.0;  // m
-constexpr double CmPerM = 100.0;
 
 }  // namespace
 
@@ -31,13 +32,13 @@ void PrintLintelSpan(Page& page, const SpanLines& lines, const input::SLintel& l
 }
 
 void PrintSection(Page& page, const SectionLines& lines, const input::SMember& member) {
-    page.Print(lines.width, member.b * CmPerM);
-    page.Print(lines.height, member.d * CmPerM);
-    page.Print(lines.effectiveDepth, member.h * CmPerM);
+    page.Print(lines.width, member.b * units::CmPerM);
+    page.Print(lines.height, member.d * units::CmPerM);
+    page.Print(lines.effectiveDepth, member.h * units::CmPerM);
 }
 
 void PrintInsulation(Page& page, double dd) {
-    page.Print(Insulation, dd * CmPerM);
+    page.Print(Insulation, dd * units::CmPerM);
 }
 
 void PrintUniformLoad(Page& page, double permanent, double variable, const input::SItem& factors) {

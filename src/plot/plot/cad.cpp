@@ -25,7 +25,6 @@ constexpr std::array<int, PaletteSize> PaletteNumbers = {7,   18, 97, 45, 164, 2
                                                          253, 7,  3,  2,  5,   1,   254, 255};
 constexpr std::array<int, HOLLOW_BRUSH + 1> StockBrushNumbers = {255, 9, 8, 8, 7, 0};
 
-constexpr COLORREF ColourBits = 0xFFFFFF;
 constexpr int SolidLine = 1;
 
 /// The number of a colour that is pure, or light or dark throughout.

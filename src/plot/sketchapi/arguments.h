@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/numbers.h"
 #include "plot/plot/plot.h"
 #include "plot/plot/units.h"
@@ -20,10 +18,6 @@ inline POINT Direct(float x, float y) {
 
 inline RECT Direct(float left, float top, float right, float bottom) {
     return BoxBetween(Direct(left, top), Direct(right, bottom));
-}
-
-inline std::string Text(const char* text) {
-    return text != nullptr ? text : "";
 }
 
 }  // namespace tolmar

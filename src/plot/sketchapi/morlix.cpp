@@ -7,12 +7,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/text.h"
 #include "plot/plot/units.h"
 #include "plot/sketchapi/arguments.h"
 #include "plot/sketchapi/state.h"
 
 namespace tolmar {
 
+using platform::OrEmpty;
 using platform::ToInt;
 
 namespace {
@@ -128,14 +130,14 @@ int MORLIX_PopFont() {
 }
 
 int MORLIX_TextOut(float x, float y, const char* text) {
-    return OnPlot([&](C1Plot& plot) { return plot.TextOutWorld({x, y}, Text(text)); });
+    return OnPlot([&](C1Plot& plot) { return plot.TextOutWorld({x, y}, OrEmpty(text)); });
 }
 
 int MORLIX_TextAlong(float x1, float y1, float x2, float y2, const char* text, float size,
                      int placement, int align, bool bold, float along, float across, bool hang) {
     return OnPlot([&](C1Plot& plot) {
         const int height = Height(plot, size);
-        return plot.TextAlong(Direct(x1, y1), Direct(x2, y2), Text(text), height,
+        return plot.TextAlong(Direct(x1, y1), Direct(x2, y2), OrEmpty(text), height,
                               Placement{placement}, Align{align}, bold, Direct(along),
                               Lift(across, hang, height));
     });
@@ -145,14 +147,14 @@ int MORLIX_TextAngle(float x, float y, float angle, const char* text, float size
                      int align, bool bold, float along, float across, bool hang) {
     return OnPlot([&](C1Plot& plot) {
         const int height = Height(plot, size);
-        return plot.TextAngle(Direct(x, y), angle, Text(text), height, Placement{placement},
+        return plot.TextAngle(Direct(x, y), angle, OrEmpty(text), height, Placement{placement},
                               Align{align}, bold, Direct(along), Lift(across, hang, height));
     });
 }
 
 int MORLIX_GetTextExtent(const char* text, float& width, float& height) {
     return OnPlot([&](C1Plot& plot) {
-        std::string copy = Text(text);
+        std::string copy = OrEmpty(text);
         RECT box;
         plot.CalcTextRect(copy, box, DT_CALCRECT);
         width = ToUnits(BoxWidth(box));
@@ -184,14 +186,14 @@ int MORLIX_Support(int number, float left, float top, float right, float bottom)
 
 int MORLIX_Bitmap(const char* name, float left, float top, float right, float bottom) {
     const RECT box = Direct(left, top, right, bottom);
-    return OnPlot([&](C1Plot& plot) { return plot.PlotBitmap(Text(name), box); });
+    return OnPlot([&](C1Plot& plot) { return plot.PlotBitmap(OrEmpty(name), box); });
 }
 
 int MORLIX_Dimension(float x1, float y1, float x2, float y2, float value, float size, float offset,
                      const char* text) {
     return OnPlot([&](C1Plot& plot) {
         plot.PlotDimension(Direct(x1, y1), Direct(x2, y2), value, Height(plot, size),
-                           Direct(offset), Text(text));
+                           Direct(offset), OrEmpty(text));
     });
 }
 
@@ -199,7 +201,7 @@ int MORLIX_DimensionH(float x1, float y1, float x2, float y2, float value, float
                       float yh, const char* text) {
     return OnPlot([&](C1Plot& plot) {
         plot.PlotDimensionH(Direct(x1, y1), Direct(x2, y2), value, Height(plot, size), Direct(xv),
-                            Direct(yh), Text(text));
+                            Direct(yh), OrEmpty(text));
     });
 }
 
@@ -207,14 +209,14 @@ int MORLIX_DimensionV(float x1, float y1, float x2, float y2, float value, float
                       float yh, const char* text) {
     return OnPlot([&](C1Plot& plot) {
         plot.PlotDimensionV(Direct(x1, y1), Direct(x2, y2), value, Height(plot, size), Direct(xv),
-                            Direct(yh), Text(text));
+                            Direct(yh), OrEmpty(text));
     });
 }
 
 int MORLIX_Marker(float x, float y, const char* text, float size, float angle, bool left,
                   bool bottom, bool right, bool top, bool box) {
     return OnPlot([&](C1Plot& plot) {
-        plot.PlotMarker(Direct(x, y), Text(text), Height(plot, size), angle, left, bottom, right,
+        plot.PlotMarker(Direct(x, y), OrEmpty(text), Height(plot, size), angle, left, bottom, right,
                         top, box);
     });
 }

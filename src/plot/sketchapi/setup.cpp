@@ -5,6 +5,8 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/system.h"
+#include "platform/text.h"
+#include "platform/units.h"
 #include "plot/plot/cad_out.h"
 #include "plot/sketchapi/morlix.h"
 #include "plot/sketchapi/state.h"
@@ -12,8 +14,6 @@
 
 namespace tolmar {
 namespace {
-
-constexpr double CentimetresPerMillimetre = 0.1;
 
 std::string MetafilePath(const std::string& name) {
     return platform::TempDirectory() + (name.empty() ? "plt1.tmp" : name + ".emf");
@@ -39,7 +39,7 @@ int MORLIX_Init(int n, float fontFactor, float penFactor, const char* /*unused*/
                 float worldHeight, float pictureWidth, float pictureHeight, bool insertByName,
                 bool makeMetafile, bool cad, const char* name) {
     MORLIX_State& state = SketchState();
-    const std::string stem = name != nullptr ? name : "";
+    const std::string stem = platform::OrEmpty(name);
     DeletePlot(state);
     state.insertByName = insertByName;
     state.metafilePath.clear();
@@ -73,8 +73,8 @@ HENHMETAFILE MORLIX_Exit(bool insert) {
     const HENHMETAFILE metafile = state.context.CloseEnhanced();
     const bool made = metafile != 0 && !state.metafilePath.empty();
     if (made && insert) {
-        const double width = state.pictureWidth * CentimetresPerMillimetre;
-        const double height = state.pictureHeight * CentimetresPerMillimetre;
+        const double width = state.pictureWidth * units::CmPerMm;
+        const double height = state.pictureHeight * units::CmPerMm;
         if (state.insertByName) {
             QORRTFX_InsertMetafileFile(state.metafilePath.c_str(), 1, width, height);
         } else {

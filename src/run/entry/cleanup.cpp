@@ -57,16 +57,13 @@ public:
         for (const Item& item : std::span(items).first(last + 1)) {
             DiscardPicture(m_prefix + '_' + item.name + "2d.emf");
             DiscardPicture(m_prefix + '_' + item.name + "3d.bmp");
-            for (const std::string& name : ResultPictures(item)) DiscardPicture(Resolve(name));
+            for (const std::string& name : ResultPictures(item)) {
+                DiscardPicture(platform::RelativeTo(m_document, name));
+            }
         }
     }
 
 private:
-    /// As in the report, a relative name counts from the document's folder.
-    std::string Resolve(const std::string& name) const {
-        return name.starts_with('/') ? name : std::string(platform::Folder(m_document)) + name;
-    }
-
     void DiscardPicture(const std::string& path) const {
         if (!HasPictureExtension(path)) return;
         const std::string folder = FolderOf(path);

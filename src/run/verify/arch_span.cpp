@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/maths.h"
+
 namespace tolmar {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr double StationStep = 0.01;
 /// sections, and at the ends of the loads.
 constexpr int SearchSections = 32;
 
-constexpr int Bisections = 60;
+constexpr int Halvings = 60;
 
 double Ramp(double x) {
     return std::max(x, 0.0);
@@ -26,15 +28,13 @@ bool ShearChangesSign(const ArchSpan& span, double a, double b) {
 
 /// The zero of the shear line between two positions at which its signs differ.
 double ZeroOfShear(const ArchSpan& span, double left, double right) {
-    for (int i = 0; i < Bisections; ++i) {
-        const double middle = (left + right) / 2.0;
-        (ShearChangesSign(span, left, middle) ? right : left) = middle;
-    }
+    const double zero = platform::LastThatHolds(
+        left, right, Halvings, [&](double x) { return !ShearChangesSign(span, left, x); });
 
     // The position that is reported is that of a hand calculation in centimetre steps.
-    const double before = std::floor(left / StationStep) * StationStep;
+    const double before = std::floor(zero / StationStep) * StationStep;
     const double after = std::min(before + StationStep, span.length);
-    if (!ShearChangesSign(span, before, after)) return left;
+    if (!ShearChangesSign(span, before, after)) return zero;
     const double shear = span.Shear(before);
     return before + (after - before) * shear / (shear - span.Shear(after));
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/units.h"
 #include "run/verify/berechnung.h"
 #include "run/verify/member.h"
 #include "run/verify/utilisation.h"
@@ -25,8 +26,8 @@ void CheckShear(const input::SFlas& item, result::SFlasErg& erg, SWorkingValues&
     erg.lambda = values.lambda = lambda;
     erg.zul_tau = values.zul_tau = ShearStrength;
     erg.zul_q = values.zul_q =
-        ShearStrength * item.b * depth * (lambda + 0.4) / (lambda - 0.4) * 1000.0;
-    values.grenz_q = 2.08 * ShearStrength * item.b * values.syslen * 1000.0;
+        ShearStrength * item.b * depth * (lambda + 0.4) / (lambda - 0.4) * units::KNPerMN;
+    values.grenz_q = 2.08 * ShearStrength * item.b * values.syslen * units::KNPerMN;
     erg.ausnutz_a = Utilisation(std::abs(erg.auflager_d[0]), erg.zul_q);
     erg.ausnutz_b = Utilisation(std::abs(erg.auflager_d[1]), erg.zul_q);
 }
@@ -49,7 +50,7 @@ int C1Berechnung::CalcFlas(int i) {
 
     // The section counts only down to the steel, and still has the edge distance taken off.
     SBemessungsfall fall = SectionOf(item);
-    fall.h = item.h * 100.0;
+    fall.h = item.h * units::CmPerM;
     fall.sigma = NormalStress(auflager, item.b, item.la);
     fall.M = moment;
     fall.V = quer;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text.h"
+#include "platform/units.h"
 #include "run/verify/utilisation.h"
 
 namespace tolmar {
@@ -12,12 +13,13 @@ bool IsShearForce(double force) {
 }
 
 SBemessungsfall SectionOf(const input::SMember& item) {
-    const double edge = item.d * 100.0 - item.h * 100.0;
-    return {.b = item.b * 100.0, .h = item.d * 100.0, .d1 = edge, .d2 = edge};
+    const double edge = item.d * units::CmPerM - item.h * units::CmPerM;
+    return {.b = item.b * units::CmPerM, .h = item.d * units::CmPerM, .d1 = edge, .d2 = edge};
 }
 
 double NormalStress(double force, double width, double length) {
-    return width > 0.0 && length > 0.0 ? force / (100.0 * width * 100.0 * length) : 0.0;
+    return width > 0.0 && length > 0.0 ? force / (units::CmPerM * width * units::CmPerM * length)
+                                       : 0.0;
 }
 
 bool HasSpan(const input::SBeam& item) {

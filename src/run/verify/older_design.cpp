@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/units.h"
 #include "run/verify/berechnung.h"
 
 namespace tolmar {
@@ -13,7 +14,6 @@ constexpr double YieldStrain = 2.174;      ///< per mille
 constexpr double SteelModulus = 200000.0;  ///< MN/m²
 constexpr double StrainStep = 0.01;        ///< per mille
 constexpr int MaxStrainSteps = 10000;
-constexpr double SquareCentimetres = 10000.0;  ///< per m²
 
 constexpr double GlobalSafety = 1.75;
 constexpr double CompressionSafety = 2.1;
@@ -176,7 +176,7 @@ void C1Berechnung::CalcBiegungMw() {
     }
 
     s.sigma_s1 = SteelStress(eps_stahl, s.fyd);
-    erf_as = std::max((s.D + s.NEd) * SquareCentimetres / s.sigma_s1, 0.0);
+    erf_as = std::max((s.D + s.NEd) * units::Cm2PerM2 / s.sigma_s1, 0.0);
     erf_as2 = s.deltaM = s.eps_s2 = s.sigma_s2 = 0.0;
     if (!s.capped || s.MEd <= s.MR) return;
 
@@ -184,8 +184,8 @@ void C1Berechnung::CalcBiegungMw() {
     s.eps_s2 = (s.xi * s.d - s.d1) / (s.xi * s.d) * eps_mauer;
     s.sigma_s2 = SteelStress(s.eps_s2, s.fyd);
     const double force = s.deltaM / (s.h - 2.0 * s.d1);
-    erf_as2 = force * SquareCentimetres / s.sigma_s2;
-    erf_as += force * SquareCentimetres / s.sigma_s1;
+    erf_as2 = force * units::Cm2PerM2 / s.sigma_s2;
+    erf_as += force * units::Cm2PerM2 / s.sigma_s1;
 }
 
 void C1Berechnung::CalcBiegungBeton() {
@@ -200,7 +200,7 @@ void C1Berechnung::CalcSchubbereich() {
     constexpr double MinCoverage = 0.4;
     constexpr double MinHeightInZone3 = 0.3;  // m
     older::SShearZone& s = shearZone;
-    const double force = std::abs(s.Q) / 1000.0;
+    const double force = std::abs(s.Q) / units::KNPerMN;
     s.tau0 = force > 0.0 ? force / (s.b * s.z) : 0.0;
     s.zone = 1;
     s.tau = MinCoverage * s.tau0;
@@ -212,7 +212,7 @@ void C1Berechnung::CalcSchubbereich() {
         s.tau = s.tau0 * s.tau0 / s.tau02;
     }
 
-    const double perStress = s.b * GlobalSafety * SquareCentimetres / s.betaS;
+    const double perStress = s.b * GlobalSafety * units::Cm2PerM2 / s.betaS;
     s.asTau = s.tau * perStress;
     s.asTau0 = s.tau0 * perStress;
     s.asMin = MinCoverage * s.tau0 * perStress;

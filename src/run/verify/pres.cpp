@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/numbers.h"
+#include "platform/units.h"
 #include "run/verify/berechnung.h"
 #include "run/verify/lengths.h"
 #include "run/verify/pressure.h"
@@ -75,7 +76,7 @@ double Choose(double entered, double required, double rounded) {
 /// The length over which the bearing load, and the line load beside the bearing, must spread to
 /// stay within the strength. There is none when the line load alone uses the strength up.
 std::optional<double> RequiredLength(const SPres& item, const SPresErg& erg, double strength) {
-    const double resistance = strength * 1000.0 * PadWidth(item);  // kN/m
+    const double resistance = strength * units::KNPerMN * PadWidth(item);  // kN/m
     if (!(resistance > std::max(erg.pl_d, 0.0))) return std::nullopt;
     return item.ll + std::max(0.0, (erg.unter_a - resistance * item.ll) / (resistance - erg.pl_d));
 }
@@ -103,7 +104,7 @@ void CheckBearing(const SPres& item, SPresErg& erg) {
     erg.fd = erg.fd_kopie = DesignStrength(item, item.mateEC);
     erg.beta = Beta(item, item.a1, item.ll);
     erg.zul_sigma = erg.beta * erg.fd;
-    erg.unter_nrdc = erg.beta * area * erg.fd * 1000.0;
+    erg.unter_nrdc = erg.beta * area * erg.fd * units::KNPerMN;
 }
 
 /// Decides whether the bearing needs stronger masonry below it, a pad, or both.
@@ -136,7 +137,7 @@ Pad PadOfLength(const SPres& item, const SPresErg& erg, double length) {
 
 /// The length that the pad's load needs, now that its own weight is known.
 double LengthForLoad(const SPres& item, const SPresErg& erg, const Pad& pad) {
-    return pad.load / (erg.fd_wirk * 1000.0 * PadWidth(item));
+    return pad.load / (erg.fd_wirk * units::KNPerMN * PadWidth(item));
 }
 
 /// Lengthens a pad until the masonry carries it. When no length will do, the pad stays as it is.
@@ -158,7 +159,8 @@ void SizePad(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     const std::optional<double> required = RequiredLength(item, erg, erg.fd_wirk);
     erg.kissen_fehler = !required;
     erg.kissen_l_erf = required.value_or(std::abs(item.ll));
-    const double wholeCentimetres = std::max(1.0, StepsToCover(erg.kissen_l_erf, 0.01)) / 100.0;
+    const double wholeCentimetres =
+        std::max(1.0, StepsToCover(erg.kissen_l_erf, 0.01)) / units::CmPerM;
     Pad pad = PadOfLength(item, erg, Choose(item.kissen_l_inp, erg.kissen_l_erf, wholeCentimetres));
 
     double lengthForBeta = pad.length;
@@ -182,7 +184,7 @@ void SizePad(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     values.kissen_g = pad.weight;
     if (!erg.kissen_fehler) {
         const double beta = Beta(item, PadEndDistance(item), lengthForBeta);
-        erg.kissen_nrdc = beta * erg.fd * PadWidth(item) * pad.length * 1000.0;
+        erg.kissen_nrdc = beta * erg.fd * PadWidth(item) * pad.length * units::KNPerMN;
     }
 }
 
@@ -206,7 +208,7 @@ void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values)
     values.hoeher_n = (wholeUnits - item.ll) * erg.pl_d + erg.unter_a + values.hoeher_g;
     erg.hoeher_a = erg.nedcu = values.hoeher_n;
     erg.hoeher_sigma = Stress(values.hoeher_n, erg.unter_l_gew * item.dw);
-    if (required) erg.nrdcu = erg.fd * erg.unter_l_gew * item.dw * 1000.0;
+    if (required) erg.nrdcu = erg.fd * erg.unter_l_gew * item.dw * units::KNPerMN;
 }
 
 /// The reduction for buckling of a wall that is held at head and foot, DIN EN 1996-3/NA, 4.2.2.
@@ -242,7 +244,7 @@ void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     values.phi = SlendernessReduction(item.hw, item.dw);
     values.halbe_zul = erg.fd * values.phi;
     erg.halbe_nedc = values.halbe_a;
-    erg.halbe_nrdc = area * values.halbe_zul * 1000.0;
+    erg.halbe_nrdc = area * values.halbe_zul * units::KNPerMN;
 }
 
 }  // namespace

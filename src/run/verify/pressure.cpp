@@ -6,11 +6,12 @@
 
 #include "host/host/qor.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 namespace tolmar {
 
 double Stress(double force, double area) {
-    return force == 0.0 ? 0.0 : force / (1000.0 * std::abs(area));
+    return force == 0.0 ? 0.0 : force / (units::KNPerMN * std::abs(area));
 }
 
 double Enhancement(double a, double l) {

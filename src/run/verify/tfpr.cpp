@@ -1,3 +1,4 @@
+#include "platform/units.h"
 #include "run/verify/berechnung.h"
 #include "run/verify/pressure.h"
 #include "run/verify/utilisation.h"
@@ -32,7 +33,7 @@ int C1Berechnung::CalcTfpr(int i) {
     erg.gamma_m = (accidental ? GammaMasonryAccidental : GammaMasonry) * erg.k_kw;
     erg.fk = item.mateEC.fk;
     erg.sigma_r = erg.beta * erg.eta * UsableStrength(item, erg.fk) / erg.gamma_m;
-    erg.nrdc = erg.sigma_r * item.bl * item.ll * 1000.0;
+    erg.nrdc = erg.sigma_r * item.bl * item.ll * units::KNPerMN;
     erg.ok = IsFulfilled(erg.sigma_d, erg.sigma_r);
 
     // Items of a kind that is not written never end the job.

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/units.h"
 #include "run/verify/arch_span.h"
 #include "run/verify/berechnung.h"
 #include "run/verify/lengths.h"
@@ -32,7 +33,7 @@ double Apex(double span) {
 
 /// The wall with its plaster, kN/m².
 double WallWeight(const SWoel& item) {
-    return item.b / 100.0 * item.gamma_w + 2.0 * item.putz;
+    return item.b / units::CmPerM * item.gamma_w + 2.0 * item.putz;
 }
 
 /// The length of the floor that lies inside the load triangle, m.
@@ -114,7 +115,7 @@ int C1Berechnung::CalcWoel(int i, int j, int k) {
 SWoelErg C1Berechnung::CalcArchModel(const SWoel& item, const input::SLintel* member) {
     gamma_g = member ? member->gamma_g : item.gamma_g;
     gamma_q = member ? member->gamma_q : item.gamma_q;
-    tables.t = item.b / 100.0;
+    tables.t = item.b / units::CmPerM;
     const double ownWeight = member ? member->b * (member->d * member->gw + 2.0 * item.putz) : 0.0;
 
     SWoelErg erg;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "design/stahl/profilwert.h"
+#include "platform/units.h"
 #include "plot/plot/units.h"
 #include "statics/section/profil.h"
 
@@ -25,8 +26,7 @@ constexpr double RandRohr = 0.08;
 /// What the texts say, in mm; 0 for a flange that the profile does not have.
 struct Nennmasse {
     Nennmasse(const Blatt& blatt, bool hasOben, bool hasUnten) {
-        constexpr double MillimetresPerCentimetre = 10.0;
-        const auto mm = [&](int k) { return MillimetresPerCentimetre * blatt.Wert(k); };
+        const auto mm = [&](int k) { return units::MmPerCm * blatt.Wert(k); };
         h = mm(profilwert::Hoehe);
         s = mm(profilwert::DickeSteg);
         if (hasOben) {

@@ -5,12 +5,13 @@
 #include <cstring>
 
 #include "platform/text.h"
-#include "plot/sketchapi/arguments.h"
 #include "statics/sketch/morlix_system.h"
 #include "statics/sketch/on_system.h"
 
 namespace tolmar {
 namespace {
+
+using platform::OrEmpty;
 
 constexpr int FallbackLastfall = 2;
 constexpr double SmallestLoad = 0.0001;
@@ -40,8 +41,9 @@ int MORLIX_SetFeld(int k, int j, const char* name, float dX, int iTypV, int iTyp
                    float dWert2, float dStuetzeOben, float dStuetzeUnten, float dWert5,
                    float dWert6, int iStuetzeObenTyp, int iStuetzeUntenTyp, float dCZ, float dCM) {
     return OnSystem(k, [&](C1System& system) {
-        system.SetFeld(j, {Text(name), iTypV, iTypM, iTypH, dX, dWert2, dStuetzeOben, dStuetzeUnten,
-                           dWert5, dWert6, iStuetzeObenTyp, iStuetzeUntenTyp, dCZ, dCM});
+        system.SetFeld(
+            j, {OrEmpty(name), iTypV, iTypM, iTypH, dX, dWert2, dStuetzeOben, dStuetzeUnten, dWert5,
+                dWert6, iStuetzeObenTyp, iStuetzeUntenTyp, dCZ, dCM});
         system.m_dLaenge = std::max<double>(system.m_dLaenge, dX);
         system.m_nFeld = std::max(system.m_nFeld, j);
     });
@@ -60,7 +62,7 @@ int MORLIX_AddLast(int k, int kind, int Feld, float a, float b, float value1, fl
     if (std::abs(value1) <= SmallestLoad && std::abs(value2) <= SmallestLoad) return 0;
     return OnSystem(k, [&](C1System& system) {
         if (!system.m_Lastfall.Holds(Lf)) Lf = FallbackLastfall;
-        const std::string label = Text(text);
+        const std::string label = OrEmpty(text);
         switch (kind) {
             case lastart::Normalkraft:
                 system.AddNormal(Lf, Feld, a, b, value1, value2, label);
@@ -77,7 +79,7 @@ int MORLIX_AddLast(int k, int kind, int Feld, float a, float b, float value1, fl
         system.m_Lastfall.Set(Lf, {.iUsed = true,
                                    .iAktiv = true,
                                    .cArt = variable == 1 ? 'q' : 'g',
-                                   .strName = Text(caseName)});
+                                   .strName = OrEmpty(caseName)});
     });
 }
 
@@ -91,7 +93,7 @@ int MORLIX_SetQuerschnitt(int k, int j, float xa, float xe, char* name, int Beme
         quer.nQuerWerte = ValuesGiven + 1;
         quer.Reset();
         if (values != nullptr) std::copy_n(values, ValuesGiven, quer.Werte.begin());
-        quer.Name = Text(name);
+        quer.Name = OrEmpty(name);
         quer.xa = xa;
         quer.xe = xe;
         quer.Bemetyp = Bemetyp;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "platform/handle_table.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "support/files.h"
@@ -67,6 +68,19 @@ TEST(Files, OnlyRegularFilesWithinTheLimitAreRead) {
     EXPECT_FALSE(ReadFile(folder / "pipe"));
     EXPECT_FALSE(ReadFile("/dev/zero"));
     EXPECT_FALSE(ReadFile(folder.Write("big", "12345"), 4));
+}
+
+TEST(HandleTable, PassesOverLiveHandlesWhenItsRangeIsUsedUp) {
+    HandleTable<int, std::int8_t> table;
+    const std::int8_t first = table.Add(-1);
+    for (int i = 0; i < 300; ++i) {
+        const std::int8_t handle = table.Add(i);
+        ASSERT_GT(handle, first);
+        EXPECT_EQ(*table.Find(handle), i);
+        EXPECT_TRUE(table.Remove(handle));
+        EXPECT_EQ(table.Find(handle), nullptr);
+    }
+    EXPECT_EQ(*table.Find(first), -1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct Case {
 
 void ExpectSanitized(const std::vector<Case>& cases) {
     for (const auto& [text, rtf] : cases) {
-        EXPECT_EQ(Sanitize(text, qorrtfx::StyleOf(0), qorrtfx::Place::Paragraph).rtf, rtf) << text;
+        EXPECT_EQ(Sanitize(text, qorrtfx::BodyStyle(), qorrtfx::Place::Paragraph).rtf, rtf) << text;
     }
 }
 
