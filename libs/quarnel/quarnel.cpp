@@ -12,7 +12,6 @@
 namespace quarnel {
 namespace {
 
-constexpr int Germany = 1;
 constexpr double Friction = 0.4;     // in the bed joint
 constexpr double UnitFactor = 0.45;  // of the units' tensile strength
 
@@ -75,7 +74,7 @@ std::optional<Stresses> Check(QuarnHandle handle, const C1MauerwerkSchub& schub)
 QuarnHandle QUARN_Start(const char* norm, int laenderCode, double gammaM,
                         double /*gammaMAccidental*/, double /*gammaMService*/) {
     if (!norm || std::string_view(norm) != "EC") return 0;
-    if (laenderCode != quarnel::Germany || !(gammaM > 0.0)) return 0;
+    if (laenderCode != QUARN_Germany || !(gammaM > 0.0)) return 0;
 
     return quarnel::Calculations().Add({.gammaM = gammaM});
 }

@@ -8,6 +8,9 @@
 
 using QuarnHandle = std::int32_t;
 
+/// The country code that selects the German annex.
+inline constexpr int QUARN_Germany = 1;
+
 /// The masonry of a member.
 struct C1Mauerwerk {
     std::int32_t indexKlasse = 0;  ///< strength class of the units
@@ -62,7 +65,7 @@ static_assert(offsetof(C1MauerwerkSchub, tau_fuge) == 64);
 static_assert(offsetof(C1MauerwerkSchub, tau_stein) == 72);
 static_assert(offsetof(C1MauerwerkSchub, tau_zul) == 80);
 
-/// Starts a calculation to the norm "EC" with the German annex (country code 1). The checks divide
+/// Starts a calculation to the norm "EC" with the German annex. The checks divide
 /// by gammaM; the factors of the accidental situation and of serviceability take no part in them.
 /// Gives 0 for another norm or country, or a gammaM that is not positive.
 QuarnHandle QUARN_Start(const char* norm, int laenderCode, double gammaM, double gammaMAccidental,

@@ -188,8 +188,9 @@ private:
         if (shapes.size() < 2) return;
         const auto bitmap = shapes.end() - 2;
         Shape& shape = shapes.back();
-        if (bitmap->kind != Kind::Bitmap || bitmap->box != shape.box || shape.fill != NoColour)
+        if (bitmap->kind != Kind::Bitmap || bitmap->box != shape.box || shape.fill != NoColour) {
             return;
+        }
         shape.patterned = true;
         shape.columns = bitmap->columns;
         shape.pixels = std::move(bitmap->pixels);

@@ -24,8 +24,9 @@ TempFolder::~TempFolder() {
 std::string TempFolder::Write(std::string_view name, std::string_view bytes) const {
     const fs::path path = m_path / name;
     fs::create_directories(path.parent_path());
-    if (!platform::WriteFile(path, bytes))
+    if (!platform::WriteFile(path, bytes)) {
         throw std::runtime_error("cannot write " + path.string());
+    }
     return path;
 }
 
@@ -42,6 +43,12 @@ std::string Read(const std::string& path) {
     const auto bytes = platform::ReadFile(path);
     if (!bytes) throw std::runtime_error("cannot read " + path);
     return *bytes;
+}
+
+std::string Printed(const std::function<void(std::FILE*)>& call) {
+    const TempFolder folder;
+    call(platform::CreateFile(folder / "printed").get());
+    return Read(folder / "printed");
 }
 
 std::string SourceFile(std::string_view name) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,9 @@ private:
 
 /// The bytes of a file; throws when it cannot be read.
 std::string Read(const std::string& path);
+
+/// What the call writes into the stream that it is given.
+std::string Printed(const std::function<void(std::FILE*)>& call);
 
 /// The path of a file of the source tree, such as "examples/m5-sturz.xml".
 std::string SourceFile(std::string_view name);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/exception/exception.h"
+#include "host/host/work_files.h"
 #include "platform/numbers.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -50,8 +51,8 @@ C1QOR::C1QOR(std::string nameVersionsInfoDatei, std::string nameRTFResDatei, KXD
 
 C1QOR::~C1QOR() {
     if (bHostProgress) QORRTFX_Progress(0, 0, "e");
-    platform::DeleteWorkFile("TARVO_GammaPsi.txt");
-    platform::DeleteWorkFile("TARVO_KombRegeln.txt");
+    platform::DeleteWorkFile(workfile::GammaPsi);
+    platform::DeleteWorkFile(workfile::KombRegeln);
 }
 
 void C1QOR::StartHostLink() {

@@ -1,5 +1,6 @@
 // Opening and closing the report, and what the document itself contributes to it.
 
+#include "host/host/work_files.h"
 #include "host/rtfx/rtfx.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -10,8 +11,6 @@
 
 namespace tolmar {
 namespace {
-
-constexpr const char* PreambleFile = "vardef.temp.rtf";
 
 /// The root's text of that key; one that is too long is an error with the message.
 std::string LimitedText(C1QOR& qor, const char* key, std::size_t limit, const char* message) {
@@ -40,9 +39,9 @@ std::string HeaderBlock(C1QOR& qor, const std::string& freeText) {
 void InsertPreamble(KXDocument document) {
     const KXElement files = KXDOM_FindFirstChild(KXDOM_GetRootElement(document), "rtfFiles");
     if (KXDOM_GetBinDataLength(files, "vardef") == 0) return;
-    KXDOM_LoadFileFromAttr(files, "vardef", PreambleFile);
-    QORRTFX_InsertRtfFile(PreambleFile, "", 10, 0);
-    platform::DeleteFile(platform::WorkFile(PreambleFile));
+    KXDOM_LoadFileFromAttr(files, "vardef", workfile::Preamble);
+    QORRTFX_InsertRtfFile(workfile::Preamble, "", 10, 0);
+    platform::DeleteFile(platform::WorkFile(workfile::Preamble));
 }
 
 }  // namespace

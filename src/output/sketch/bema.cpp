@@ -13,27 +13,27 @@ namespace {
 
 /// The designed section. Heights count up from its lower edge, which is the one next to As1.
 struct Section {
-    const C1Eingabe::SBema& item;
-    const C1Berechnung::SBemaErg& result;
+    const input::SBema& item;
+    const result::SBemaErg& erg;
 
     double Cover() const { return item.d - item.h; }
 
     /// Per mille; linear from the masonry at the top through the level of As1.
     double StrainAt(double height) const {
-        return result.e_mauer + (result.e_stahl - result.e_mauer) * (item.d - height) / item.h;
+        return erg.e_mauer + (erg.e_stahl - erg.e_mauer) * (item.d - height) / item.h;
     }
 
     /// The level of As1 when the strain keeps its sign down to there.
     double NeutralAxis() const {
-        if ((result.e_mauer < 0.0) == (result.e_stahl < 0.0)) return Cover();
-        return Cover() + item.h * result.e_stahl / (result.e_stahl - result.e_mauer);
+        if ((erg.e_mauer < 0.0) == (erg.e_stahl < 0.0)) return Cover();
+        return Cover() + item.h * erg.e_stahl / (erg.e_stahl - erg.e_mauer);
     }
 
     /// Calls `draw` with the height of each layer of steel that is needed.
     template <typename Draw>
     void ForEachLayer(Draw draw) const {
-        if (result.erf_as > 0.0) draw(Cover());
-        if (result.erf_as2 > 0.0) draw(item.d - Cover());
+        if (erg.erf_as > 0.0) draw(Cover());
+        if (erg.erf_as2 > 0.0) draw(item.d - Cover());
     }
 };
 
@@ -77,7 +77,7 @@ void DrawStrains(const Section& section) {
 int C1Skizze::PlotBema(int i) {
     const Section section{m_eingabe.aBema.at(i), m_berechnung.aBemaErg.at(i)};
     DrawSection(section);
-    if (std::abs(section.result.e_mauer) + std::abs(section.result.e_stahl) > 0.001) {
+    if (std::abs(section.erg.e_mauer) + std::abs(section.erg.e_stahl) > 0.001) {
         DrawStrains(section);
     }
     return 1;

@@ -20,7 +20,7 @@ constexpr double BarRadius = 0.02;
 
 /// The sizes at which a flat lintel is drawn.
 struct FlatLintel {
-    explicit FlatLintel(const C1Eingabe::SFlas& item)
+    explicit FlatLintel(const input::SFlas& item)
         : opening{item.lw, item.la},
           turned(item.b < NarrowShell),
           thickness(turned ? NarrowShell : ShellHeight),
@@ -68,7 +68,7 @@ void DrawShellOpenAtTheTop(Extent x, double top) {
 }  // namespace
 
 int C1Skizze::PlotFlasSystem(int i) {
-    const C1Eingabe::SFlas& item = m_eingabe.aFlas.at(i);
+    const input::SFlas& item = m_eingabe.aFlas.at(i);
     const FlatLintel lintel(item);
 
     DrawWalls(lintel.opening, lintel.sectionHeight / 2.0);
@@ -83,7 +83,7 @@ int C1Skizze::PlotFlasSystem(int i) {
 }
 
 int C1Skizze::PlotFlasQuer(int i) {
-    const C1Eingabe::SFlas& item = m_eingabe.aFlas.at(i);
+    const input::SFlas& item = m_eingabe.aFlas.at(i);
     const FlatLintel lintel(item);
     const auto drawShell = lintel.turned ? DrawShellOpenToTheRight : DrawShellOpenAtTheTop;
     const double barLevel = -lintel.thickness / 2.0;
@@ -101,7 +101,7 @@ int C1Skizze::PlotFlasQuer(int i) {
 }
 
 int C1Skizze::PlotFlasLast(int i) {
-    const C1Eingabe::SFlas& item = m_eingabe.aFlas.at(i);
+    const input::SFlas& item = m_eingabe.aFlas.at(i);
     const FlatLintel lintel(item);
     const double depth = lintel.symbolSize / 4.0;
 
@@ -110,7 +110,7 @@ int C1Skizze::PlotFlasLast(int i) {
     DrawRectangle({0.0, lintel.opening.Span()}, depth, 0.0);
     DrawMarginStroke(lintel.section.right, -0.01);
     DrawSupports(lintel.opening, depth, lintel.symbolSize, lintel.symbolSize);
-    DrawLintelLoads(item, m_eingabe, m_berechnung);
+    DrawLintelLoads(item, m_berechnung);
     return 1;
 }
 

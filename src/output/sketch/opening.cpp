@@ -9,12 +9,12 @@ namespace {
 
 constexpr double LabelSize = 1.0 / 1.2;
 
-double FloorLoad(const Arch& arch) {
+double FloorLoad(const ArchAction& arch) {
     return arch.item.agk + arch.item.aqk;
 }
 
-double PointLoad(const Arch& arch) {
-    return arch.result.peg + arch.result.peq;
+double PointLoad(const ArchAction& arch) {
+    return arch.erg.peg + arch.erg.peq;
 }
 
 }  // namespace
@@ -60,29 +60,27 @@ void LoadStack::Add(std::initializer_list<Point> outline, double peak, const cha
     m_base += height + Gap;
 }
 
-double LargestLoad(const Arch& arch) {
-    return std::max({arch.result.qm, FloorLoad(arch), PointLoad(arch)});
+double LargestLoad(const ArchAction& arch) {
+    return std::max({arch.erg.qm, FloorLoad(arch), PointLoad(arch)});
 }
 
-void AddFloorAndPointLoad(LoadStack& stack, const Arch& arch, const char* pointLabel) {
-    const C1Berechnung::SWoelErg& result = arch.result;
+void AddFloorAndPointLoad(LoadStack& stack, const ArchAction& arch, const char* pointLabel) {
+    const result::SWoelErg& erg = arch.erg;
     if (arch.item.md == 1) {
-        stack.AddBlock(Around(result.syslen / 2.0, result.ld), FloorLoad(arch), "qD");
+        stack.AddBlock(Around(erg.syslen / 2.0, erg.ld), FloorLoad(arch), "qD");
     }
-    if (result.einzel) stack.AddBlock({result.xe_von, result.xe_bis}, PointLoad(arch), pointLabel);
+    if (erg.einzel) stack.AddBlock({erg.xe_von, erg.xe_bis}, PointLoad(arch), pointLabel);
 }
 
-void DrawLintelLoads(const input::SLintel& lintel, const C1Eingabe& eingabe,
-                     const C1Berechnung& berechnung) {
+void DrawLintelLoads(const input::SLintel& lintel, const C1Berechnung& berechnung) {
     const double span = Opening{lintel.lw, lintel.la}.Span();
     if (lintel.mg == 0) {
         const double load = lintel.ggk + lintel.gqk;
         LoadStack(span, load).AddBlock({0.0, span}, load, "q");
-    } else if (const std::optional<int> k = eingabe.FindWoel(lintel)) {
-        const Arch arch{eingabe.aWoel.at(*k), berechnung.aWoelErg.at(*k)};
-        LoadStack stack(span, LargestLoad(arch));
-        stack.AddTriangleOnBand(arch.result.qm, lintel.b * lintel.d * lintel.gw, "q1");
-        AddFloorAndPointLoad(stack, arch, "q2");
+    } else if (const std::optional<ArchAction> arch = berechnung.FindArchAction(lintel)) {
+        LoadStack stack(span, LargestLoad(*arch));
+        stack.AddTriangleOnBand(arch->erg.qm, lintel.OwnWeight(), "q1");
+        AddFloorAndPointLoad(stack, *arch, "q2");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "output/sketch/shapes.h"
 #include "run/verify/berechnung.h"
+#include "run/verify/span.h"
 
 /// What the sketches of arch action, lintel and flat lintel have in common.
 namespace tolmar::shapes {
@@ -11,7 +12,7 @@ struct Opening {
     double lw = 0.0;  ///< clear width
     double la = 0.0;  ///< bearing length
 
-    double Span() const { return 2.0 * la / 3.0 + lw; }
+    double Span() const { return SystemLength(lw, la); }
     Extent Member() const { return {-2.0 * la / 3.0, -2.0 * la / 3.0 + (2.0 * la + lw)}; }
     Extent LeftBearing() const { return {Member().left, la / 3.0}; }
     Extent RightBearing() const { return {la / 3.0 + lw, Member().right}; }
@@ -51,21 +52,14 @@ private:
     double m_base = Gap;   ///< height of the next figure's base line above y = 0
 };
 
-/// An arch-action item with its results, as they stand for the span being drawn.
-struct Arch {
-    const C1Eingabe::SWoel& item;
-    const C1Berechnung::SWoelErg& result;
-};
-
 /// The largest of wall, floor and point load, kN/m.
-double LargestLoad(const Arch& arch);
+double LargestLoad(const ArchAction& arch);
 
 /// The floor load "qD" and the point load, as far as the item has them.
-void AddFloorAndPointLoad(LoadStack& stack, const Arch& arch, const char* pointLabel);
+void AddFloorAndPointLoad(LoadStack& stack, const ArchAction& arch, const char* pointLabel);
 
 /// The loads that a lintel or flat lintel was verified for: its uniform load, or its own weight and
 /// the arch action. Nothing when the arch-action item is missing.
-void DrawLintelLoads(const input::SLintel& lintel, const C1Eingabe& eingabe,
-                     const C1Berechnung& berechnung);
+void DrawLintelLoads(const input::SLintel& lintel, const C1Berechnung& berechnung);
 
 }  // namespace tolmar::shapes

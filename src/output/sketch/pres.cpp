@@ -21,16 +21,16 @@ constexpr double LabelHeight = 0.12;  // of that font: labels come no nearer to 
 
 /// The view of the wall under a bearing. x = 0 is its left edge and y = 0 the top of the slab.
 struct View {
-    const C1Eingabe::SPres& item;
-    const C1Berechnung::SPresErg& result;
+    const input::SPres& item;
+    const result::SPresErg& erg;
 
     /// The bearing lies within the wall; otherwise the wall ends with it and the member runs on.
     bool IsCentred() const { return item.iLriCode == 2; }
 
     /// How much is shown on either side of the bearing.
     double Margin() const {
-        const double depth = item.tl + SlabThickness + std::max(result.kissen_h_gew, 0.0) +
-                             std::max(result.unter_h_erf, 0.0);
+        const double depth = item.tl + SlabThickness + std::max(erg.kissen_h_gew, 0.0) +
+                             std::max(erg.unter_h_erf, 0.0);
         return std::max(depth, 1.0);
     }
 
@@ -89,14 +89,15 @@ void DrawWallAbove(const View& view) {
     const auto drawBlock = [](Extent x) { DrawRectangle(x, 0.0, -WallAboveHeight); };
     const Extent bearing = view.Bearing();
     drawBlock({0.0, bearing.left});
-    if (view.item.kld == 1)
+    if (view.item.kld == 1) {
         drawBlock({bearing.left, view.IsCentred() ? bearing.right : view.Right()});
+    }
     if (view.IsCentred()) drawBlock({bearing.right, view.Right()});
     view.Label("L", std::min(0.0, view.item.tl - LabelHeight) - LabelOffset);
 }
 
 void DrawPointLoad(const View& view) {
-    const bool loaded = view.result.ned0 > 0.0;
+    const bool loaded = view.erg.ned0 > 0.0;
     if (!loaded) return;
 
     const Point tip{view.Axis(), view.item.tl};
@@ -110,10 +111,10 @@ void DrawPointLoad(const View& view) {
 /// The pad, if there is one, and the stress under the bearing. Returns where they load the wall.
 Extent DrawBearing(const View& view) {
     const double level = view.item.tl;
-    const bool pad = view.result.kissen_h_gew > 0.0;
+    const bool pad = view.erg.kissen_h_gew > 0.0;
     // On purpose the pad is drawn with its width, not its length.
-    const Extent loaded = view.Under(pad ? view.result.kissen_b_gew : view.item.ll);
-    const double underPad = level + view.result.kissen_h_gew;
+    const Extent loaded = view.Under(pad ? view.erg.kissen_b_gew : view.item.ll);
+    const double underPad = level + view.erg.kissen_h_gew;
     if (pad) DrawRectangle(loaded, underPad, level);
     DrawRectangle(loaded, level, level + UpperStressHeight);
     // The stress block is as wide as the pad and would hide one of the usual height altogether.
@@ -124,9 +125,9 @@ Extent DrawBearing(const View& view) {
 
 /// The stronger masonry through which the load spreads from `top`, and the stress under it.
 void DrawStrongerMasonry(const View& view, Extent top) {
-    const double topLevel = view.item.tl + view.result.kissen_h_gew;
-    const double level = topLevel + view.result.unter_h_erf;
-    const Extent foot = view.Under(view.result.unter_l_gew);
+    const double topLevel = view.item.tl + view.erg.kissen_h_gew;
+    const double level = topLevel + view.erg.unter_h_erf;
+    const Extent foot = view.Under(view.erg.unter_l_gew);
     DrawPolygon(
         {{foot.left, level}, {foot.right, level}, {top.right, topLevel}, {top.left, topLevel}});
     DrawRectangle(foot, level, level + LowerStressHeight);
@@ -151,7 +152,7 @@ int C1Skizze::PlotPres(int i) {
         DrawWallAbove(view);
     }
     const Extent loaded = DrawBearing(view);
-    if (view.result.unter_h_erf > 0.0) DrawStrongerMasonry(view, loaded);
+    if (view.erg.unter_h_erf > 0.0) DrawStrongerMasonry(view, loaded);
 
     DrawText({view.LabelColumn() + 0.3, view.Margin() + 0.4}, ".", LabelSize);  // margin
     return 1;

@@ -14,7 +14,7 @@ constexpr double Gap = 0.25;
 constexpr double SymbolSize = 0.25;  // of supports and arrowheads
 
 /// Both sketches reach a metre beyond either wall.
-void DrawSideMargins(const C1Eingabe::SRiba& item) {
+void DrawSideMargins(const input::SRiba& item) {
     DrawMarginStroke(-1.0 - item.la, -0.01);
     DrawMarginStroke(item.lw + item.la + 1.0, -0.01);
 }
@@ -24,7 +24,7 @@ void DrawMarginBelow(Point corner) {
 }
 
 /// The beam between the two cross walls that hold it; y = 0 is its outer face.
-void DrawPlan(const C1Eingabe::SRiba& item, const std::string& caption) {
+void DrawPlan(const input::SRiba& item, const std::string& caption) {
     const double wallEnd = -3.0 * item.la;
     DrawPolygon({{-item.la, 0.0},
                  {item.lw + item.la, 0.0},
@@ -38,7 +38,7 @@ void DrawPlan(const C1Eingabe::SRiba& item, const std::string& caption) {
 }
 
 /// Enlarged, under the plan. The beam bends sideways, so its height d lies across.
-void DrawSection(const C1Eingabe::SRiba& item, const std::string& caption) {
+void DrawSection(const input::SRiba& item, const std::string& caption) {
     constexpr double Scale = 4.0;
     constexpr double Top = 1.0;
     constexpr double BarRadius = 0.02;
@@ -69,7 +69,7 @@ void DrawTieForce(Point end, double direction) {
 }  // namespace
 
 int C1Skizze::PlotRibaSystem(int i) {
-    const C1Eingabe::SRiba& item = m_eingabe.aRiba.at(i);
+    const input::SRiba& item = m_eingabe.aRiba.at(i);
     DrawSideMargins(item);
     DrawPlan(item, m_qor.LNG_TranslateX("Grundriss"));
     DrawSection(item, m_qor.LNG_TranslateX("Schnitt"));
@@ -77,7 +77,7 @@ int C1Skizze::PlotRibaSystem(int i) {
 }
 
 int C1Skizze::PlotRibaLast(int i) {
-    const C1Eingabe::SRiba& item = m_eingabe.aRiba.at(i);
+    const input::SRiba& item = m_eingabe.aRiba.at(i);
     const Extent span{-item.la / 3.0, item.lw + item.la / 3.0};
     constexpr double Depth = SymbolSize / 4.0;
 

@@ -6,7 +6,7 @@ namespace tolmar {
 using namespace shapes;
 
 int C1Skizze::PlotSturSystem(int i) {
-    const C1Eingabe::SStur& item = m_eingabe.aStur.at(i);
+    const input::SStur& item = m_eingabe.aStur.at(i);
     const Opening opening{item.lw, item.la};
     const double wallDepth = item.d / 2.0;
 
@@ -25,7 +25,7 @@ int C1Skizze::PlotSturSystem(int i) {
 }
 
 int C1Skizze::PlotSturLast(int i) {
-    const C1Eingabe::SStur& item = m_eingabe.aStur.at(i);
+    const input::SStur& item = m_eingabe.aStur.at(i);
     const Opening opening{item.lw, item.la};
 
     // The strokes make the picture at least as wide as the system sketch.
@@ -33,7 +33,7 @@ int C1Skizze::PlotSturLast(int i) {
     DrawRectangle({0.0, opening.Span()}, 0.0, -item.d / 8.0);
     DrawMarginStroke(opening.Section(item.b, item.d).right, 0.01);
     DrawSupports(opening, 0.0, item.d / 2.0, item.d / 2.0);
-    DrawLintelLoads(item, m_eingabe, m_berechnung);
+    DrawLintelLoads(item, m_berechnung);
     return 1;
 }
 

@@ -9,7 +9,7 @@ namespace tolmar {
 using namespace shapes;
 
 int C1Skizze::PlotTfpr(int i) {
-    const C1Eingabe::STfpr& item = m_eingabe.aTfpr.at(i);
+    const input::STfpr& item = m_eingabe.aTfpr.at(i);
 
     // More wall than five load lengths adds nothing to the strength, so no more is shown.
     const double wallBeside = std::min(item.al, 5.0 * item.ll);

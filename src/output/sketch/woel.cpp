@@ -2,6 +2,7 @@
 
 #include "output/sketch/opening.h"
 #include "output/sketch/skizze.h"
+#include "run/verify/arch_span.h"
 
 namespace tolmar {
 
@@ -9,7 +10,6 @@ using namespace shapes;
 
 namespace {
 
-constexpr double TriangleHeight = 0.866;  // of the span: its sides rise at 60 degrees
 constexpr double SlabThickness = 0.1;
 
 /// The lintel hangs from y = 0. Both sketches get the same margin, wide enough for the labels.
@@ -36,37 +36,36 @@ void DrawLoadArrow(Point tip) {
 }
 
 /// The masonry outside the load triangle that the point load brings down with it.
-void DrawLoadPolygon(const C1Berechnung::SWoelErg& result) {
+void DrawLoadPolygon(const result::SWoelErg& erg) {
     std::vector<Point> corners;
-    corners.reserve(result.polyx.size());
-    for (int k = 0; k < result.npoly; ++k)
-        corners.push_back({result.polyx.at(k), -result.polyy.at(k)});
+    corners.reserve(erg.polyx.size());
+    for (int k = 0; k < erg.npoly; ++k) corners.push_back({erg.polyx.at(k), -erg.polyy.at(k)});
     Select(Fill::Light);
     if (!corners.empty()) DrawPolygon(corners);
 }
 
 /// The edges of the spread, where they meet the lintel between its supports.
-void DrawSpread(Point load, const C1Berechnung::SWoelErg& result, double span) {
+void DrawSpread(Point load, const result::SWoelErg& erg, double span) {
     Select(Pen::Dashed);
-    if (result.xe_von > 0.0) DrawLine({result.xe_von, 0.0}, load);
-    if (result.xe_bis < span) DrawLine({result.xe_bis, 0.0}, load);
+    if (erg.xe_von > 0.0) DrawLine({erg.xe_von, 0.0}, load);
+    if (erg.xe_bis < span) DrawLine({erg.xe_bis, 0.0}, load);
 }
 
 }  // namespace
 
 int C1Skizze::PlotWoelSystem(int i) {
-    const C1Eingabe::SWoel& item = m_eingabe.aWoel.at(i);
-    const C1Berechnung::SWoelErg& result = m_berechnung.aWoelErg.at(i);
+    const input::SWoel& item = m_eingabe.aWoel.at(i);
+    const result::SWoelErg& erg = m_berechnung.aWoelErg.at(i);
     const Opening opening{item.lw, item.la};
     const double span = opening.Span();
 
     DrawLintel(opening, 0.1);
-    DrawPolyline({{0.0, 0.0}, {span / 2.0, -TriangleHeight * span}, {span, 0.0}});
-    if (result.einzel) {
+    DrawPolyline({{0.0, 0.0}, {span / 2.0, -TriangleHeightRatio * span}, {span, 0.0}});
+    if (erg.einzel) {
         const Point load{span / 2.0 + item.xe, -item.ye};
         DrawLoadArrow(load);
-        DrawLoadPolygon(result);
-        DrawSpread(load, result, span);
+        DrawLoadPolygon(erg);
+        DrawSpread(load, erg, span);
     }
     Select(Pen::Solid);
     if (item.md == 1) DrawRectangle(opening.Member(), -item.yd, -item.yd - SlabThickness);
@@ -74,7 +73,7 @@ int C1Skizze::PlotWoelSystem(int i) {
 }
 
 int C1Skizze::PlotWoelLast(int i) {
-    const Arch arch{m_eingabe.aWoel.at(i), m_berechnung.aWoelErg.at(i)};
+    const ArchAction arch{m_eingabe.aWoel.at(i), m_berechnung.aWoelErg.at(i)};
     const Opening opening{arch.item.lw, arch.item.la};
 
     constexpr double Depth = 0.05;
@@ -83,7 +82,7 @@ int C1Skizze::PlotWoelLast(int i) {
     DrawSupports(opening, Depth, Depth + SupportSize, SupportSize);
 
     LoadStack stack(opening.Span(), LargestLoad(arch));
-    stack.AddTriangle(arch.result.qm, "qM");
+    stack.AddTriangle(arch.erg.qm, "qM");
     AddFloorAndPointLoad(stack, arch, "qE");
     return 1;
 }

@@ -3,15 +3,13 @@
 #include "output/writer/ausgabe.h"
 #include "output/writer/member.h"
 #include "output/writer/result_tree.h"
+#include "run/verify/member.h"
 #include "run/verify/utilisation.h"
 
 namespace tolmar {
 namespace {
 
 using namespace templates;
-
-/// Below this shear slenderness the units fail, above it the joints.
-constexpr double LimitSlenderness = 0.6;
 
 void StoreResults(KXElement gruppe, const result::SFlasErg& erg) {
     MarkFailure(gruppe, erg.fehler);
@@ -81,8 +79,8 @@ int C1Ausgabe::WriteFlas(int i) {
     if (m_eingabe.modulename != "M4") return 0;
     const input::SFlas& item = m_eingabe.aFlas.at(i);
     const result::SFlasErg& erg = m_berechnung.aFlasErg.at(i);
-    const std::optional<ArchAction> arch = FindArchAction(m_berechnung, item);
-    const bool withPointLoad = arch && arch->result.einzel;
+    const std::optional<ArchAction> arch = m_berechnung.FindArchAction(item);
+    const bool withPointLoad = arch && arch->erg.einzel;
 
     StoreResults(BeginItem("flas", i, item.lns, item.name), erg);
 
@@ -99,7 +97,7 @@ int C1Ausgabe::WriteFlas(int i) {
     page.Print(LoadsTitle);
     if (item.mit == 1) page.Sketch("ws11", &C1Skizze::PlotFlasLast, Blank::Before);
     PrintLintelLoads(page, flas::Arch, item, arch);
-    if (withPointLoad) PrintPointLoad(page, arch->result);
+    if (withPointLoad) PrintPointLoad(page, arch->erg);
     page.Break();
 
     page.Print(DesignTitle);

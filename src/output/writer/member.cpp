@@ -11,13 +11,6 @@ constexpr double MaxLintelSpan = 3.0;  // m
 
 }  // namespace
 
-std::optional<ArchAction> FindArchAction(const C1Berechnung& berechnung,
-                                         const input::SLintel& lintel) {
-    const std::optional<int> index = berechnung.eingabe.FindWoel(lintel);
-    if (!index) return std::nullopt;
-    return ArchAction{berechnung.eingabe.aWoel.at(*index), berechnung.aWoelErg.at(*index)};
-}
-
 void PrintSpan(Page& page, const SpanLines& lines, double lw, double la, double syslen) {
     page.Print(lines.clearWidth, lw);
     page.Print(lines.bearingLength, la);
@@ -52,13 +45,13 @@ void PrintLintelLoads(Page& page, const ArchLoadLines& lines, const input::SLint
         PrintUniformLoad(page, lintel.ggk, lintel.gqk, lintel);
         return;
     }
-    page.Print(lines.ownWeight, lintel.b * lintel.d * lintel.gw);
+    page.Print(lines.ownWeight, lintel.OwnWeight());
     if (!arch) {
         page.Print(ArchMissing, lintel.nrw);
         return;
     }
     page.Print(lines.source, arch->item.name);
-    page.Print(lines.wall, arch->result.qm);
+    page.Print(lines.wall, arch->erg.qm);
     if (arch->item.md == 1) {
         page.Print(lines.floor, arch->item.agk, arch->item.aqk);
         page.Print(lines.floorHeight, arch->item.yd);

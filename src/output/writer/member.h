@@ -9,16 +9,6 @@
 /// print alike.
 namespace tolmar {
 
-/// An arch action as the verification of the member below it left it.
-struct ArchAction {
-    const input::SWoel& item;
-    const result::SWoelErg& result;
-};
-
-/// None under a uniform load, and none when the member names an item that does not exist.
-std::optional<ArchAction> FindArchAction(const C1Berechnung& berechnung,
-                                         const input::SLintel& lintel);
-
 void PrintSpan(Page& page, const templates::SpanLines& lines, double lw, double la, double syslen);
 
 /// The span with the warning on a lintel that is too long, and the gap below.

@@ -1,13 +1,12 @@
 #include "output/writer/page.h"
 
+#include "output/writer/pictures.h"
 #include "suite/qorrtfx.h"
 
 namespace tolmar {
 namespace {
 
-// The boxes that pictures and sketches are fitted into, cm.
-constexpr double PictureWidth = 16.0;
-constexpr double PictureHeight = 10.0;
+// The box that a sketch is fitted into, cm.
 constexpr double SketchWidth = 5.0;
 constexpr double SketchHeight = 6.0;
 constexpr double SketchMaxWidth = 11.0;
@@ -19,15 +18,15 @@ std::string Page::TextOf(const templates::Plain& line) {
 }
 
 void Page::HostPictures(const input::SItem& item, Blank blank) {
-    const std::string stem = m_qor.GetFiledpf() + "_" + item.name;
-    Picture(item.skizze2d, stem + "2d.emf", blank);
-    Picture(item.skizze3d, stem + "3d.bmp", blank);
+    const ItemPictures files(m_qor.GetFiledpf(), item);
+    Picture(item.skizze2d, files.skizze2d, blank);
+    Picture(item.skizze3d, files.skizze3d, blank);
 }
 
 void Page::Picture(int onOff, const std::string& fileName, Blank blank) {
     if (onOff != 1) return;
     if (blank == Blank::Before) BlankLine();
-    QORRTFX_InsertPicture(fileName.c_str(), 0, PictureWidth, PictureHeight);
+    InsertPicture(onOff, fileName);
     if (blank == Blank::After) BlankLine();
 }
 

@@ -71,8 +71,8 @@ int C1Ausgabe::WriteStur(int i) {
     if (m_eingabe.modulename != "M5") return 0;
     const input::SStur& item = m_eingabe.aStur.at(i);
     const result::SSturErg& erg = m_berechnung.aSturErg.at(i);
-    const std::optional<ArchAction> arch = FindArchAction(m_berechnung, item);
-    const bool withPointLoad = arch && arch->result.einzel;
+    const std::optional<ArchAction> arch = m_berechnung.FindArchAction(item);
+    const bool withPointLoad = arch && arch->erg.einzel;
 
     StoreResults(BeginItem("stur", i, item.lns, item.name), erg, m_berechnung.quer);
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+#include "host/host/work_files.h"
+#include "output/writer/pictures.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -46,8 +48,8 @@ public:
         for (const char* ending : {"3d.bmp", "2d.emf", ".txt", ".tmp.txt"}) {
             Discard(m_prefix + ending);
         }
-        for (const char* name : {"TARVO_KombRegeln.txt", "TARVO_GammaPsi.txt", "rtffile.temp.rtf",
-                                 "vardef.temp.rtf"}) {
+        for (const char* name :
+             {workfile::KombRegeln, workfile::GammaPsi, workfile::Rtf, workfile::Preamble}) {
             platform::DeleteWorkFile(name);
         }
     }
@@ -55,8 +57,9 @@ public:
     template <typename Item>
     void DiscardPictures(const std::array<Item, MaxItems>& items, int last) const {
         for (const Item& item : std::span(items).first(last + 1)) {
-            DiscardPicture(m_prefix + '_' + item.name + "2d.emf");
-            DiscardPicture(m_prefix + '_' + item.name + "3d.bmp");
+            const ItemPictures files(m_prefix, item);
+            DiscardPicture(files.skizze2d);
+            DiscardPicture(files.skizze3d);
             for (const std::string& name : ResultPictures(item)) {
                 DiscardPicture(platform::RelativeTo(m_document, name));
             }

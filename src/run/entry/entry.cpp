@@ -5,12 +5,12 @@
 #include "host/rtfx/rtfx.h"
 #include "output/sketch/skizze.h"
 #include "output/writer/ausgabe.h"
+#include "output/writer/pictures.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "run/entry/cleanup.h"
 #include "run/entry/components.h"
 #include "run/entry/tolmar6.h"
-#include "suite/qorrtfx.h"
 
 namespace tolmar {
 namespace {
@@ -38,30 +38,12 @@ void Start(C1QOR& qor) {
     C1QOR::SetProgressMax(550);
 }
 
-void ReadDocument(C1Eingabe& eingabe) {
-    eingabe.ReadInfo();
-    eingabe.ReadSteu();
-    eingabe.ReadWoel();
-    eingabe.ReadStur();
-    eingabe.ReadFlas();
-    eingabe.ReadRiba();
-    eingabe.ReadBema();
-    eingabe.ReadPres();
-    eingabe.ReadTfpr();
-}
-
 /// An empty child of that name. None of an earlier run stays, to be taken for this run's.
 KXElement ReplaceChild(KXElement parent, const char* name) {
     for (KXElement old = KXDOM_FindFirstChild(parent, name); old != 0;) {
         KXDOM_DeleteElement(std::exchange(old, KXDOM_FindNextChild(old, name)));
     }
     return KXDOM_AddChildElement(parent, name);
-}
-
-void InsertJobPicture(int wanted, const std::string& file) {
-    constexpr double Width = 16.0;
-    constexpr double Height = 10.0;
-    if (wanted == 1) QORRTFX_InsertPicture(file.c_str(), 0, Width, Height);
 }
 
 void RunJob(KXDocument document, const char* p) {
@@ -72,7 +54,7 @@ void RunJob(KXDocument document, const char* p) {
     C1Platzhalter platzhalter;
     C1Eingabe eingabe(qor);
     C1Berechnung berechnung(eingabe);
-    ReadDocument(eingabe);
+    eingabe.ReadDocument();
     const KXElement exports = ReplaceChild(eingabe.hRoot, "exports");
 
     C1RTFX rtfx(qor);
@@ -83,8 +65,8 @@ void RunJob(KXDocument document, const char* p) {
     Announce(qor, "Ausgabe erzeugen");
     ausgabe.Open();
     rtfx.WriteAnnotations("ALLG", 1, 1);
-    InsertJobPicture(eingabe.skizze2d, eingabe.skizze2d_datei);
-    InsertJobPicture(eingabe.skizze3d, eingabe.skizze3d_datei);
+    InsertPicture(eingabe.skizze2d, eingabe.skizze2d_datei);
+    InsertPicture(eingabe.skizze3d, eingabe.skizze3d_datei);
 
     ausgabe.SetResult(ReplaceChild(eingabe.hRoot, "result"));
     ProcessComponents(eingabe, berechnung, ausgabe, exports);

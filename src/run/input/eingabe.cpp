@@ -20,6 +20,18 @@ int NormCode(int norm, int laendercode) {
 
 }  // namespace
 
+void C1Eingabe::ReadDocument() {
+    ReadInfo();
+    ReadSteu();
+    ReadWoel();
+    ReadStur();
+    ReadFlas();
+    ReadRiba();
+    ReadBema();
+    ReadPres();
+    ReadTfpr();
+}
+
 int C1Eingabe::ReadInfo() {
     if (!qor.GetDoc()) qor.Fehler("xml-Eingabedatei nicht vorhanden");
     hRoot = KXDOM_GetRootElement(qor.GetDoc());

@@ -38,6 +38,9 @@ public:
 
     explicit C1Eingabe(C1QOR& host) : qor(host) {}
 
+    /// The header, the report settings and the items of every kind.
+    void ReadDocument();
+
     /// Reads the header and returns 1. A missing document, root, "info" or "input" is an error.
     int ReadInfo();
 

@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    KXElement m_element;
+    KXElement m_element = 0;
 };
 
 /// The child of that name; 0 when there is none or more than one.

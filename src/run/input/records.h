@@ -107,6 +107,9 @@ struct SBeam : SMember {
 
 /// A member over an opening: lintel or flat lintel.
 struct SLintel : SBeam {
+    /// Without plaster, kN/m.
+    double OwnWeight() const { return b * d * gw; }
+
     int lns = 0;       ///< item number
     int mg = 0;        ///< 0: loaded by ggk and gqk; otherwise by arch action
     int nrw = 0;       ///< the lfw of that arch-action item

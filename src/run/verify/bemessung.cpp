@@ -4,6 +4,7 @@
 
 #include "design/beton.h"
 #include "run/verify/berechnung.h"
+#include "run/verify/masonry_factors.h"
 #include "run/verify/member.h"
 #include "suite/quarnel.h"
 
@@ -19,7 +20,9 @@ constexpr double MinSectionSize = 0.001;    ///< cm
 /// The masonry shear library, open for one masonry while the object lives.
 class MasonryShear {
 public:
-    explicit MasonryShear(const SMateEC& mate) : m_handle(QUARN_Start("EC", 1, 1.5, 1.3, 1.0)) {
+    explicit MasonryShear(const SMateEC& mate)
+        : m_handle(QUARN_Start("EC", QUARN_Germany, GammaMasonry, GammaMasonryAccidental,
+                               GammaMasonryService)) {
         const C1Mauerwerk mauerwerk = MasonryOf(mate);
         QUARN_SetMate(m_handle, 0, &mauerwerk);
     }
@@ -55,7 +58,7 @@ private:
                 .zeta = MasonryLeverArm};
     }
 
-    QuarnHandle m_handle;
+    QuarnHandle m_handle = 0;
 };
 
 std::unique_ptr<C1BemessungBeton> CreateDesign(int code) {
@@ -164,8 +167,8 @@ bool C1Berechnung::CalcBemessung(const SBemessungsfall& fall, const SMateEC& mat
 
     iStahlbeton = eingabe.iNormCode == normcode::Stahlbeton;
     if (iStahlbeton) return DesignConcrete(*design, fall, mate, *this);
-    if (eingabe.iNormCode != normcode::Mauerwerk)
-        return false;  // nothing is designed to the older norms
+    // Nothing is designed to the older norms.
+    if (eingabe.iNormCode != normcode::Mauerwerk) return false;
 
     const bool bending = DesignMasonryBending(*design, fall, mate, *this);
     return CalcMasonryShear(shearLibrary, fall, *this) && bending;

@@ -37,6 +37,12 @@ int C1Berechnung::ResetTfpr() {
     return 1;
 }
 
+std::optional<ArchAction> C1Berechnung::FindArchAction(const input::SLintel& lintel) const {
+    const std::optional<int> index = eingabe.FindWoel(lintel);
+    if (!index) return std::nullopt;
+    return ArchAction{eingabe.aWoel.at(*index), aWoelErg.at(*index)};
+}
+
 void C1Berechnung::ClearWorkingValues() {
     static_cast<SWorkingValues&>(*this) = {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "run/input/eingabe.h"
@@ -22,6 +23,12 @@ struct SBemessungsfall {
     double M = 0.0;        ///< kNm
     double N = 0.0;        ///< kN, tension positive
     double V = 0.0;        ///< kN
+};
+
+/// An arch-action item with its results, as the last verification that used it left them.
+struct ArchAction {
+    const input::SWoel& item;
+    const result::SWoelErg& erg;
 };
 
 /// The calculation context of one job. A verification takes the index of an item, fills the result
@@ -56,6 +63,10 @@ public:
     int CalcBema(int i);
     int CalcPres(int i);
     int CalcTfpr(int i);
+
+    /// The arch action that loads the member. None under a uniform load, and none when the member
+    /// names an item that does not exist.
+    std::optional<ArchAction> FindArchAction(const input::SLintel& lintel) const;
 
     /// Sets flaeche to the area of the load polygon in npoly, polyx and polyy.
     int CalcFlaeche();

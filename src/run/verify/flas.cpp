@@ -13,7 +13,6 @@ namespace {
 constexpr double MasonryStrength = 2.9;
 constexpr double MaxConcreteStrength = 20.0;
 constexpr double ShearStrength = 0.14;
-constexpr double MinSlenderness = 0.6;
 constexpr double MinSpanOverDepth = 2.4;
 
 /// The shear rule by slenderness: the shorter the shear span, the more a direct strut carries.
@@ -21,7 +20,7 @@ void CheckShear(const input::SFlas& item, result::SFlasErg& erg, SWorkingValues&
     values.max_h = values.syslen / MinSpanOverDepth;
     const double depth = std::max(0.0, std::min(item.h, values.max_h));
     const double couple = values.auflager * depth;
-    const double lambda = std::max(MinSlenderness, couple == 0.0 ? 0.0 : values.moment / couple);
+    const double lambda = std::max(LimitSlenderness, couple == 0.0 ? 0.0 : values.moment / couple);
 
     erg.lambda = values.lambda = lambda;
     erg.zul_tau = values.zul_tau = ShearStrength;

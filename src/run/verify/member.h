@@ -8,6 +8,10 @@ namespace tolmar {
 /// A unit-failure strength up to this, MN/m², means that the material states none.
 inline constexpr double MinUnitStrength = 0.001;
 
+/// The shear slenderness of a flat lintel counts as no less. Below it the units fail, above it the
+/// joints.
+inline constexpr double LimitSlenderness = 0.6;
+
 /// Whether there is a shear force, kN, beyond floating-point noise.
 bool IsShearForce(double force);
 

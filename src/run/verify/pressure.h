@@ -3,13 +3,12 @@
 #include <initializer_list>
 
 #include "run/input/eingabe.h"
+#include "run/verify/masonry_factors.h"
 
 /// What the two pressure verifications share.
 namespace tolmar {
 
-inline constexpr double LongTermFactor = 0.85;  ///< DIN EN 1996-1-1/NA, NCI to 6.1.2.1
-inline constexpr double GammaMasonry = 1.5;     ///< persistent design situation, Table NA.1
-inline constexpr double MaxBeta = 1.5;          ///< largest enhancement factor, 6.1.3
+inline constexpr double MaxBeta = 1.5;  ///< largest enhancement factor, 6.1.3
 
 /// The stress, MN/m², of a force in kN on an area in m². It has the sign of the force, and is 0
 /// without a force even where there is no area.

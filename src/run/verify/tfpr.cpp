@@ -7,7 +7,6 @@ namespace tolmar {
 namespace {
 
 constexpr double BetaAcrossWall = 1.3;
-constexpr double GammaMasonryAccidental = 1.3;
 constexpr double SmallSectionFactor = 1.25;
 
 }  // namespace

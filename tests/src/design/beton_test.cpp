@@ -7,12 +7,14 @@
 
 #include "design/beton_records.h"
 #include "sections.h"
+#include "support/errors.h"
+#include "support/files.h"
 
 namespace tolmar {
 namespace {
 
-using sample::Refusal;
 using sample::Section;
+using support::Refusal;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -132,7 +134,7 @@ TEST(Beton, AnOperationThatTheNormDoesNotKnowIsRefusedByName) {
 TEST(Beton, TheDumpListsMaterialAndSection) {
     C1BemessungEC2 design;
     design.SetQuer(Section(1, {30, 50}));
-    const std::string dump = sample::Written([&](std::FILE* file) { design.Dump(file, "Titel"); });
+    const std::string dump = support::Printed([&](std::FILE* file) { design.Dump(file, "Titel"); });
     EXPECT_EQ(support::Count(dump, "\n"), 36);
     EXPECT_THAT(dump, HasSubstr("-\nTitel\nBeton: Art     = N   \nBeton: EModul  =   29000.00\n"));
     EXPECT_THAT(dump, HasSubstr("Quer:  Quer(2) =      50.00\n"));

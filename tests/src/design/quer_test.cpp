@@ -7,12 +7,14 @@
 
 #include "design/beton.h"
 #include "sections.h"
+#include "support/errors.h"
+#include "support/files.h"
 
 namespace tolmar {
 namespace {
 
-using sample::Refusal;
 using sample::Section;
+using support::Refusal;
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -86,7 +88,7 @@ TEST(Quer, RotationSwapsARectangleTurnsAProfileAndRefusesATBeam) {
               ": C1Quer::Rotate; unzulässig bei akt. Querschnitt");
 }
 
-TEST(Quer, AssignmentFoldsOnlyAProfileFromTheDataBase) {
+TEST(Quer, AssignmentFoldsOnlyAFlatBar) {
     const auto assigned = [](const C1Quer& source) {
         C1Quer quer;
         quer = source;
@@ -107,7 +109,7 @@ TEST(Quer, ResetKeepsOnlyTheNumberOfValues) {
     quer.nQuerWerte = 12;
     quer.Reset();
     EXPECT_EQ(quer.Werte, std::vector(12, 0.0));
-    EXPECT_EQ(sample::Written([&](std::FILE* stream) { quer.Dump(stream); }),
+    EXPECT_EQ(support::Printed([&](std::FILE* stream) { quer.Dump(stream); }),
               "\nC1Quer\n------\n"
               "Name=, Gruppe=, ProfAchse=1, Nachweis=1, iProf=2, hz=  0.00 \n"
               "xa=    0.00, xe=    0.00, e=    0.00, al=    0.00  \n"
@@ -122,7 +124,7 @@ TEST(Quer, TheShortDumpCutsTheNameBetweenCharacters) {
     quer.xa = 1;
     quer.xe = 3.5;
     quer.Name = std::string(24, 'x') + "üüü";
-    EXPECT_EQ(sample::Written([&](std::FILE* stream) { quer.DumpKurz(stream); }),
+    EXPECT_EQ(support::Printed([&](std::FILE* stream) { quer.DumpKurz(stream); }),
               "xa=    1.00, xe=    3.50, xl=    2.50, Name=" + std::string(24, 'x') + "ü\n");
 }
 

@@ -2,6 +2,7 @@
 
 #include "design/beton.h"
 #include "sections.h"
+#include "support/errors.h"
 
 namespace tolmar {
 namespace {
@@ -109,7 +110,7 @@ TEST(Riss, EachFlangeHasItsOwnRestraint) {
     EXPECT_EQ(erg.AsZwang3, 0);
 
     last.Mz = 5;
-    EXPECT_EQ(sample::Refusal([&] { Check(design, last); }),
+    EXPECT_EQ(support::Refusal([&] { Check(design, last); }),
               "C1BemessungEC2::RissCalcZwang: schiefe Biegung nicht möglich");
     last.ds = 0;
     EXPECT_EQ(Check(design, last, 0).fct, 0);

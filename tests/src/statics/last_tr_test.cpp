@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "src/statics/dump.h"
+#include "support/files.h"
 
 namespace tolmar {
 namespace {
@@ -85,7 +85,7 @@ TEST(LastTr, ALoadCaseIsExtractedAndDeletedAsAWhole) {
 TEST(LastTr, DumpListsEveryKindButTheSettlements) {
     C1LastTr store;
     AddOneOfEachKind(store, 7, 2);
-    EXPECT_EQ(DumpOf(store, "Pos 1"),
+    EXPECT_EQ(support::Printed([&](std::FILE* file) { store.Dump(file, "Pos 1"); }),
               "C1LastTr-Dump Pos 1\n"
               "Trapez: i= 0, Lf= 7, Feld= 2, a= 0.50, b= 2.00, q1=    3.00, q2=    4.00\n"
               "Einzel: i= 0, Lf= 7, Feld= 2, c= 1.25, P=   12.00\n"
@@ -93,7 +93,8 @@ TEST(LastTr, DumpListsEveryKindButTheSettlements) {
               "Normal: i= 0, Lf= 7, Feld= 2, a= 1.00, b= 1.50, N1=  -20.00, N2=  -30.00\n"
               "Temperatur: i= 0, Lf= 7, Feld= 2, a= 0.00, b= 4.00, Ke=25.00000 \n");
     store.RemoveAll();
-    EXPECT_EQ(DumpOf(store, "leer"), "C1LastTr-Dump leer\n");
+    EXPECT_EQ(support::Printed([&](std::FILE* file) { store.Dump(file, "leer"); }),
+              "C1LastTr-Dump leer\n");
 }
 
 }  // namespace

@@ -1,13 +1,8 @@
 // A three-span beam as a caller describes and draws it, through the flat functions alone.
 
-#include <cstdlib>
-
-#include "platform/files.h"
-#include "qorrtfx/host.h"
 #include "src/statics/fixture.h"
 #include "suite/qorrtfx.h"
-#include "support/files.h"
-#include "support/process.h"
+#include "support/sheet.h"
 
 namespace tolmar {
 namespace {
@@ -83,7 +78,7 @@ void DrawSections() {
     MORLIX_PlotSystem(1, Left, Y, Right, Y, SQuerschnittsbild::Beides, 0, true);
 }
 
-std::string SampleSheet() {
+void DrawSheet() {
     const struct {
         const char* title;
         void (*draw)();
@@ -92,8 +87,6 @@ std::string SampleSheet() {
                     {"Biegemomente", DrawMoments},
                     {"Querkräfte", DrawShearForces},
                     {"Querschnitte", DrawSections}};
-    qorrtfx::Reset();
-    QORRTFX_OpenReport("", 0, 1, "\0");
     for (const auto& [title, draw] : pictures) {
         QORRTFX_WriteParagraph(3, title);
         MORLIX_Init(1, 3.2F, 0.5F, "", 16, 10, 160, 100, false, true, false, "beam");
@@ -101,17 +94,10 @@ std::string SampleSheet() {
         draw();
         MORLIX_Exit(true);
     }
-    QORRTFX_CloseReport(0);
-    return qorrtfx::TakeReport().value();
 }
 
-// Set TOLMAR_SAMPLE_SHEET to a file name to keep the sheet and look at it.
 TEST(BeamSheet, WordProcessorShowsEveryLabel) {
-    const support::TempFolder folder;
-    const std::string sheet = SampleSheet();
-    if (const char* keep = std::getenv("TOLMAR_SAMPLE_SHEET")) platform::WriteFile(keep, sheet);
-
-    const std::string text = support::Render(folder.Write("sheet.rtf", sheet)).text;
+    const std::string text = support::ShowSheet(DrawSheet);
     for (const char* label : {"CZ=80000", "Einspanngrad=50 %", "c=20000", "15.00", "LF 1", "LF 2",
                               "ds=1.50cm", "deltaT=25 Grad", "7.50", "12.0", "120.0", "18.0",
                               "-42.00", "54.00", "47.00", "-43.00", "Mittelfeld", "6.40"}) {

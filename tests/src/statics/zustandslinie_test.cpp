@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "src/statics/dump.h"
+#include "support/files.h"
 
 namespace tolmar {
 namespace {
@@ -188,7 +188,9 @@ TEST(ZustandsLinie, SurvivesValuesThatAreNoNumbersAndFarStarts) {
 }
 
 TEST(ZustandsLinie, DumpListsTheExtremesAndThePoints) {
-    EXPECT_EQ(DumpOf(LineOf({{0, -2}, {1.5, 7.25}}), "M"),
+    EXPECT_EQ(support::Printed([&](std::FILE* file) {
+                  LineOf({{0, -2}, {1.5, 7.25}}).Dump(file, "M");
+              }),
               "\n ZustandsLinie.Dump   \n"
               "M, used=1 \n"
               "iZmax =  1     xZmax =   1.500      Zmax =      7.2500   \n"

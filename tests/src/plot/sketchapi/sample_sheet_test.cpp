@@ -2,18 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
 #include "plot/sketchapi/morlix.h"
 #include "plot/sketchapi/state.h"
-#include "qorrtfx/host.h"
 #include "suite/qorrtfx.h"
-#include "support/files.h"
-#include "support/process.h"
+#include "support/sheet.h"
 
 namespace tolmar {
 namespace {
@@ -118,9 +114,7 @@ void DrawDimensions() {
     MORLIX_Marker(4.3F, 1.2F, "Pos. 1", 0.6F, Pi / 6, true, false, true, false, true);
 }
 
-std::string SampleSheet() {
-    qorrtfx::Reset();
-    QORRTFX_OpenReport("", 0, 1, "\0");
+void DrawSheet() {
     for (const auto draw : {DrawFigures, DrawTexts, DrawDimensions}) {
         MORLIX_Init(0, 4.0F, 1.0F, " ", 5.0F, 6.0F, 50.0F, 60.0F, false, true, false, "sample");
         MORLIX_SelectStockPen(3);
@@ -130,22 +124,15 @@ std::string SampleSheet() {
         MORLIX_Exit(true);
         QORRTFX_InsertSketch("sample.emf", 0, 5.0, 6.0, 11.0);
     }
-    QORRTFX_CloseReport(0);
-    return qorrtfx::TakeReport().value();
 }
 
-// Set TOLMAR_SAMPLE_SHEET to a file name to keep the sheet and look at it.
 TEST(SampleSheet, WordProcessorDrawsEveryLabel) {
-    const support::TempFolder folder;
-    const std::string sheet = SampleSheet();
-    if (const char* keep = std::getenv("TOLMAR_SAMPLE_SHEET")) platform::WriteFile(keep, sheet);
-
-    const support::Rendered page = support::Render(folder.Write("sheet.rtf", sheet));
+    const std::string text = support::ShowSheet(DrawSheet);
     for (const char* label : {"links", "Größe", "rechts", "darunter", "Grundschrift", "dritte",
                               "aufwärts", "kursiv", "0.125", "0.24", "Spannweite", "Nd"}) {
-        EXPECT_THAT(page.text, HasSubstr(label));
+        EXPECT_THAT(text, HasSubstr(label));
     }
-    EXPECT_THAT(page.text, Not(HasSubstr("verdeckt")));
+    EXPECT_THAT(text, Not(HasSubstr("verdeckt")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "src/run/input/job.h"
+#include "support/errors.h"
 
 namespace tolmar::test {
 namespace {
@@ -34,16 +35,17 @@ TEST(Input, TheHostsNormBecomesTheNormCode) {
 }
 
 TEST(Input, AMissingMainElementIsNamed) {
-    EXPECT_EQ(ErrorOf([] { ReadJob("<job><input/></job>"); }),
+    EXPECT_EQ(support::ErrorOf([] { ReadJob("<job><input/></job>"); }),
               "In xml-Eingabedatei info-Knoten nicht vorhanden");
-    EXPECT_EQ(ErrorOf([] { ReadJob("<job><info/></job>"); }),
+    EXPECT_EQ(support::ErrorOf([] { ReadJob("<job><info/></job>"); }),
               "In xml-Eingabedatei input-Knoten nicht vorhanden");
 
     ReadJob job(Job("M5", ""));
     job.qor.hDoc = 0;
-    EXPECT_EQ(ErrorOf([&] { job.eingabe.ReadInfo(); }), "xml-Eingabedatei nicht vorhanden");
+    EXPECT_EQ(support::ErrorOf([&] { job.eingabe.ReadInfo(); }),
+              "xml-Eingabedatei nicht vorhanden");
     job.qor.hDoc = -7;
-    EXPECT_EQ(ErrorOf([&] { job.eingabe.ReadInfo(); }),
+    EXPECT_EQ(support::ErrorOf([&] { job.eingabe.ReadInfo(); }),
               "In xml-Eingabedatei root-Knoten nicht vorhanden");
 }
 
@@ -68,7 +70,8 @@ TEST(Input, AnElementThatIsThereTwiceCountsAsAbsent) {
 TEST(Input, TwentyItemsFitAndOneMoreEndsTheJob) {
     for (const char* tag : {"woel", "stur", "flas", "riba", "bema", "pres", "tfpr"}) {
         const auto read = [&](int count) {
-            return ErrorOf([&] { ReadJob(Job("M5", Kind(tag, Repeat("<gruppe/>", count)))); });
+            return support::ErrorOf(
+                [&] { ReadJob(Job("M5", Kind(tag, Repeat("<gruppe/>", count)))); });
         };
         EXPECT_EQ(read(20), "");
         EXPECT_THAT(read(21), AllOf(HasSubstr(tag), HasSubstr("20")));
@@ -123,7 +126,7 @@ TEST(Input, TheMaterialSelectsTheDesignButOnlyUnderTheEurocode) {
     for (const auto& [art, code] : {std::pair{0, 2}, {1, 13}, {2, 2}, {5, 13}}) {
         EXPECT_EQ(ReadJob(Header("norm=36")).eingabe.GetNorm({.art = art}), code) << art;
     }
-    EXPECT_EQ(ErrorOf([] { ReadJob(Header("norm=35")).eingabe.GetNorm({}); }),
+    EXPECT_EQ(support::ErrorOf([] { ReadJob(Header("norm=35")).eingabe.GetNorm({}); }),
               "In diesem Modul nur Berechnung nach EC möglich");
 }
 

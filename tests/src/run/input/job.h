@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "host/exception/exception.h"
 #include "host/host/qor.h"
 #include "platform/text.h"
 #include "run/input/eingabe.h"
@@ -19,8 +18,9 @@ inline std::string Element(const std::string& tag, std::string_view keys,
     std::map<std::string_view, std::string_view> values;
     for (const std::string_view pair : platform::Split(keys, ' ')) {
         const std::size_t equals = pair.find('=');
-        if (equals != std::string_view::npos)
+        if (equals != std::string_view::npos) {
             values[pair.substr(0, equals)] = pair.substr(equals + 1);
+        }
     }
     std::string xml = "<" + tag;
     for (const auto& [key, value] : values) {
@@ -40,32 +40,11 @@ inline std::string Kind(const std::string& tag, const std::string& items) {
 
 /// A document, read into an input store.
 struct ReadJob {
-    explicit ReadJob(std::string_view xml) : session(xml) {
-        eingabe.ReadInfo();
-        eingabe.ReadSteu();
-        eingabe.ReadWoel();
-        eingabe.ReadStur();
-        eingabe.ReadFlas();
-        eingabe.ReadRiba();
-        eingabe.ReadBema();
-        eingabe.ReadPres();
-        eingabe.ReadTfpr();
-    }
+    explicit ReadJob(std::string_view xml) : session(xml) { eingabe.ReadDocument(); }
 
     support::Session session;
     C1QOR qor{"", "", session.document.Handle(), nullptr, false, true};
     C1Eingabe eingabe{qor};
 };
-
-/// The message of the error that the action raises; empty when it raises none.
-template <typename Action>
-std::string ErrorOf(Action action) {
-    try {
-        action();
-    } catch (const C1Exception& error) {
-        return error.m_Text;
-    }
-    return {};
-}
 
 }  // namespace tolmar::test

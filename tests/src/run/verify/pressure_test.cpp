@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "src/run/verify/verified.h"
+#include "support/errors.h"
 
 namespace tolmar::test {
 namespace {
@@ -198,7 +199,7 @@ TEST(PartialArea, NegativeSizesAndStrengthsNeverPass) {
 
 TEST(Pressure, ALoadOnNoAreaNamesTheSizeToCorrect) {
     const auto error = [](const char* tag, const std::string& keys, const char* module) {
-        return ErrorOf([&] { Verified(Kind(tag, Bearing(keys)), module); });
+        return support::ErrorOf([&] { Verified(Kind(tag, Bearing(keys)), module); });
     };
     EXPECT_THAT(error("pres", "paufq=9 bl=0", "M8"), AllOf(HasSubstr("A1"), HasSubstr(" bl ")));
     EXPECT_THAT(error("pres", "paufq=200 dw=0", "M8"), HasSubstr(" dw "));

@@ -2,19 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
-#include "platform/files.h"
 #include "plot/sketchapi/morlix.h"
-#include "qorrtfx/host.h"
 #include "src/statics/section/samples.h"
 #include "statics/sketch/morlix_system.h"
 #include "statics/system/system.h"
-#include "suite/qorrtfx.h"
 #include "support/files.h"
-#include "support/process.h"
+#include "support/sheet.h"
 
 namespace tolmar {
 namespace {
@@ -101,7 +97,7 @@ void DrawColumnsAndBedding() {
     MORLIX_PlotLasten(1, 1, 5, 15, 5, modus::Voll, SLastbild::Lasten, 0, false, false);
 }
 
-std::string SampleSheet() {
+void DrawSheet() {
     const std::function<void()> pictures[] = {DrawConcrete,
                                               DrawMoreConcrete,
                                               DrawTimber,
@@ -113,24 +109,15 @@ std::string SampleSheet() {
                                               [] { DrawSupports(lager::Fest); },
                                               [] { DrawSupports(lager::Feder); },
                                               DrawColumnsAndBedding};
-    qorrtfx::Reset();
-    QORRTFX_OpenReport("", 0, 1, "\0");
     for (const auto& draw : pictures) {
         MORLIX_Init(2, 3.2F, 0.5F, "", 16, 14, 160, 140, false, true, false, "sections");
         draw();
         MORLIX_Exit(true);
     }
-    QORRTFX_CloseReport(0);
-    return qorrtfx::TakeReport().value();
 }
 
-// Set TOLMAR_SAMPLE_SHEET to a file name to keep the sheet and look at it.
 TEST(SectionSheet, WordProcessorShowsEveryShape) {
-    const support::TempFolder folder;
-    const std::string sheet = SampleSheet();
-    if (const char* keep = std::getenv("TOLMAR_SAMPLE_SHEET")) platform::WriteFile(keep, sheet);
-
-    const std::string text = support::Render(folder.Write("sheet.rtf", sheet)).text;
+    const std::string text = support::ShowSheet(DrawSheet);
     for (const char* name : {"Rechteck", "Plattenbalken", "Konsolen", "Binder", "Trapez", "Kreis",
                              "Kantholz", "Rundholz", "Rohr", "Flachstahl"}) {
         EXPECT_EQ(support::Count(text, name), 2) << name << " names its band and its sketch";

@@ -1,0 +1,22 @@
+#include "output/writer/pictures.h"
+
+#include "suite/qorrtfx.h"
+
+namespace tolmar {
+namespace {
+
+// The box that a picture is fitted into, cm.
+constexpr double PictureWidth = 16.0;
+constexpr double PictureHeight = 10.0;
+
+}  // namespace
+
+ItemPictures::ItemPictures(const std::string& workFilePrefix, const input::SItem& item)
+    : skizze2d(workFilePrefix + '_' + item.name + "2d.emf"),
+      skizze3d(workFilePrefix + '_' + item.name + "3d.bmp") {}
+
+void InsertPicture(int onOff, const std::string& fileName) {
+    if (onOff == 1) QORRTFX_InsertPicture(fileName.c_str(), 0, PictureWidth, PictureHeight);
+}
+
+}  // namespace tolmar

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "run/input/records.h"
+
+/// The pictures that the host supplies as files.
+namespace tolmar {
+
+/// The files of an item's 2-D and 3-D picture, which lie beside the job's work files.
+struct ItemPictures {
+    ItemPictures(const std::string& workFilePrefix, const input::SItem& item);
+
+    std::string skizze2d;
+    std::string skizze3d;
+};
+
+/// Inserts the file into the report when its switch is 1.
+void InsertPicture(int onOff, const std::string& fileName);
+
+}  // namespace tolmar
