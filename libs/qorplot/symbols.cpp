@@ -81,25 +81,9 @@ void WallStub(Canvas& canvas, double base) {
 
 // Supports
 
-enum Symbol {
-    None,
-    Pinned,
-    Roller,
-    ClampedAtStart,
-    ClampedAtEnd,
-    SlidingClampAtStart,
-    SlidingClampAtEnd,
-    PinnedWithMoment,
-    RollerWithMoment,
-    PinnedHead,
-    ClampedHead,
-    PinnedFoot,
-    ClampedFoot,
-};
+using enum QorplotSupport::Symbol;
 
-constexpr int OnSpring = 50;  ///< added to the symbols from Pinned to RollerWithMoment
-
-enum Orientation { Unoriented, UnderBeam, BesideColumn, AlongColumn };
+constexpr int Unoriented = 0;
 
 bool IsClamp(int symbol) {
     return symbol >= ClampedAtStart && symbol <= SlidingClampAtEnd;
@@ -181,28 +165,28 @@ void ColumnEnd(Canvas& canvas, int symbol) {
 /// A beam's rigid clamp touches the node with one side, a column's has it in the middle.
 void NodeSupport(Canvas& canvas, int orientation, int symbol, bool yields) {
     if (IsClamp(symbol) && !yields && orientation != Unoriented) {
-        ClampOfBeam(canvas, orientation == UnderBeam ? 1.0 : 0.5, Slides(symbol));
+        ClampOfBeam(canvas, orientation == QorplotSupport::UnderBeam ? 1.0 : 0.5, Slides(symbol));
         if (IsAtEnd(symbol)) canvas.Mirror();
     } else {
         HangingSupport(canvas, symbol, yields);
     }
-    if (orientation == BesideColumn) canvas.Turn(1);
+    if (orientation == QorplotSupport::BesideColumn) canvas.Turn(1);
 }
 
 }  // namespace
 
 std::optional<QORPlotBitmap> Support(int number) {
-    const int orientation = number / 100;
-    const bool yields = number % 100 > OnSpring;
-    const int symbol = number % 100 - (yields ? OnSpring : 0);
+    const int orientation = number / 100 * 100;
+    const bool yields = number % 100 > QorplotSupport::OnSpring;
+    const int symbol = number % 100 - (yields ? QorplotSupport::OnSpring : 0);
     if (number <= 0) return std::nullopt;
 
     Canvas canvas(SupportPixels);
-    if (orientation <= BesideColumn && symbol <= RollerWithMoment) {
+    if (orientation <= QorplotSupport::BesideColumn && symbol <= RollerWithMoment) {
         if (symbol != None) NodeSupport(canvas, orientation, symbol, yields);
-    } else if (orientation == UnderBeam && symbol <= ClampedFoot && !yields) {
+    } else if (orientation == QorplotSupport::UnderBeam && symbol <= ClampedFoot && !yields) {
         ColumnEnd(canvas, symbol);
-    } else if (orientation == AlongColumn && symbol == Roller && !yields) {
+    } else if (orientation == QorplotSupport::AlongColumn && symbol == Roller && !yields) {
         Bracket(canvas);
     } else {
         return std::nullopt;

@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "platform/units.h"
 
 namespace tolmar {
 namespace {
-
-/// The square of 3.14159, the value of pi throughout the design classes.
-constexpr double PiSquared = 9.869587728099999;
 
 bool NamesMaterial(int bemetyp) {
     const Werkstoff werkstoff = WerkstoffOf(bemetyp);
@@ -34,12 +32,12 @@ int CopyValues(std::vector<double>& werte, int count, std::span<T> a, int flag, 
 /// Puts a section back as it was when the scope ends, even through an exception.
 class KeptSection {
 public:
-    explicit KeptSection(C1Quer& quer) : m_Quer(quer), m_Kept(quer) {}
-    ~KeptSection() { m_Quer = std::move(m_Kept); }
+    explicit KeptSection(C1Quer& quer) : m_quer(quer), m_kept(quer) {}
+    ~KeptSection() { m_quer = std::move(m_kept); }
 
 private:
-    SQuerDaten& m_Quer;
-    SQuerDaten m_Kept;
+    SQuerDaten& m_quer;
+    SQuerDaten m_kept;
 };
 
 }  // namespace
@@ -69,7 +67,7 @@ double C1Bemessung::GetEulerFaktor(int achse, double N, double L1, double L2) co
     const double I = (achse == 1 ? Quer.Iy : Quer.Iz) * 1e-8;  // m⁴
     const double L = achse == 1 ? L1 : L2;
     const double E = GetEModul() * units::KNPerMN;  // kN/m²
-    const double Ncr = PiSquared * E * I / (L * L);
+    const double Ncr = DesignPi * DesignPi * E * I / (L * L);
     return 1.0 / (1.0 - std::abs(N) / Ncr);
 }
 
@@ -79,6 +77,10 @@ int C1Bemessung::GetQuerWerte(std::span<float> a, int flag) {
 
 int C1Bemessung::SetQuerWerte(std::span<double> a, int flag) {
     return CopyValues(Quer.Werte, nQuerWerte, a, flag, std::identity{});
+}
+
+std::string C1Bemessung::AngleText(double al) {
+    return std::abs(al) > 0.01 ? platform::Format("  alpha =%5.2lf", al) : "";
 }
 
 double C1Bemessung::Aufrunden(double x, bool even) {

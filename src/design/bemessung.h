@@ -11,6 +11,9 @@ namespace tolmar {
 
 class C1QOR;
 
+/// Pi as the design classes round it, on purpose: their section values depend on these digits.
+inline constexpr double DesignPi = 3.14159;
+
 /// What the concrete, steel and timber design classes share: a section, and the way to its
 /// properties and its material. A copy takes everything but the cache.
 class C1Bemessung {
@@ -55,6 +58,9 @@ public:
     /// A negative x is cut toward zero.
     static double Aufrunden(double x, bool even);
 
+    /// What the description of a section says of its inclination; empty for an upright one.
+    static std::string AngleText(double al);
+
     /// The message for a return code of a library call. This module has none: the text is empty.
     static std::string GetFehlerText(const std::string& call, int code);
 
@@ -72,6 +78,13 @@ protected:
     /// What GetEModul and GetWichte answer for the class's material.
     virtual double MaterialEModul() const { return 0.0; }
     virtual double MaterialWichte() const { return 0.0; }
+
+    /// The body of the setters that return 1.
+    template <class T>
+    static int Set(T& field, const T& value) {
+        field = value;
+        return 1;
+    }
 };
 
 }  // namespace tolmar

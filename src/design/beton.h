@@ -197,12 +197,6 @@ private:
     void RefuseMasonry(const char* operation) const;
     void RefuseDIN1045AndMasonry(const char* operation) const;
     void RefuseNewerConcreteNorms(const char* operation) const;
-
-    template <class T>
-    static int Set(T& field, const T& value) {
-        field = value;
-        return 1;
-    }
 };
 
 /// Reinforced concrete to DIN 1045 of 1988.

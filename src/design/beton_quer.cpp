@@ -17,7 +17,6 @@ using platform::Format;
 using platform::ToInt;
 
 constexpr double WichteStahlbeton = 25.0;  ///< kN/m³
-constexpr double Pi = 3.14159;             ///< as in all design classes
 
 /// k of the torsion constant k · long · short³, by the ratio of the sides.
 double TorsionFactor(double ratio) {
@@ -63,9 +62,9 @@ void CalcSechseck(C1Quer& quer) {
 
 void CalcKreis(C1Quer& quer) {
     const double r = 0.5 * quer.Werte.at(1);
-    quer.A = r * Pi * r;
-    quer.Iy = quer.Iz = Pi / 4.0 * r * Cube(r);
-    quer.Wy = quer.Wz = Pi / 4.0 * Cube(r);
+    quer.A = r * DesignPi * r;
+    quer.Iy = quer.Iz = DesignPi / 4.0 * r * Cube(r);
+    quer.Wy = quer.Wz = DesignPi / 4.0 * Cube(r);
     quer.Ix = 2.0 * quer.Iy;
 }
 
@@ -98,12 +97,11 @@ std::string Description(const C1Quer& quer, bool translate) {
         return translate ? C1QOR::LNG_Translate("common", text, false) : text;
     };
     const auto Q = [&](int k) { return ToInt(quer.Werte.at(k)); };
-    const double d1 = platform::ToFloat(quer.ProfAchse == 2 ? quer.d1z : quer.d1y);
-    const double d2 = platform::ToFloat(quer.ProfAchse == 2 ? quer.d2z : quer.d2y);
+    const double d1 = platform::ToFloat(quer.IsTurned() ? quer.d1z : quer.d1y);
+    const double d2 = platform::ToFloat(quer.IsTurned() ? quer.d2z : quer.d2y);
     switch (quer.iQuer) {
         case form::Rechteck: {
-            const std::string angle =
-                std::abs(quer.al) > 0.01 ? Format("  alpha =%5.2lf", quer.al) : "";
+            const std::string angle = C1Bemessung::AngleText(quer.al);
             return word("Rechteck") +
                    Format(" %d/%d%s,  d1/d2 =%3.1f/%3.1f", Q(1), Q(2), angle.c_str(), d1, d2);
         }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "design/beton.h"
 #include "host/exception/exception.h"
 #include "host/util/numeric.h"
+#include "host/util/scoped_value.h"
 #include "platform/numbers.h"
 #include "platform/units.h"
 
@@ -82,19 +82,8 @@ double DiameterFactor(const C1BemessungBeton& design, const C1RissLast& in,
     return std::max(strength, strength * overCover(ThicknessFactor(h) * tensionZone / 4.0));
 }
 
-/// Sets the bending mode for as long as it lives.
-class ScopedMode {
-public:
-    ScopedMode(int& mode, int value) : m_Mode(mode), m_Before(std::exchange(mode, value)) {}
-    ~ScopedMode() { m_Mode = m_Before; }
-
-private:
-    int& m_Mode;
-    int m_Before;
-};
-
 SMasqueErgebnis StrainsUnderLoad(C1BemessungBeton& design, const C1RissLast& in) {
-    const ScopedMode mode(design.iBiegeModus, biegemodus::Dehnungen);
+    const ScopedValue mode(design.iBiegeModus, biegemodus::Dehnungen);
     SMasqueErgebnis strains;
     design.CalcMasque({in.N, in.My, in.Mz, in.AsVorh1, in.AsVorh2, in.iBemSituation}, strains, 1);
     return strains;

@@ -42,17 +42,17 @@ SMasqueEin BasisOf(SMasqueEin ein) {
 
 std::optional<SMasqueWert> C1MasqueCache::Find(const SMasqueEin& ein) const {
     const auto key = KeyOf(ein);
-    if (!key || BasisOf(ein) != m_Basis) return std::nullopt;
-    const auto entry = m_Entries.find(*key);
-    return entry != m_Entries.end() ? std::optional(entry->second) : std::nullopt;
+    if (!key || BasisOf(ein) != m_basis) return std::nullopt;
+    const auto entry = m_entries.find(*key);
+    return entry != m_entries.end() ? std::optional(entry->second) : std::nullopt;
 }
 
 void C1MasqueCache::Store(const SMasqueEin& ein, const SMasqueWert& wert) {
-    if (const SMasqueEin basis = BasisOf(ein); basis != m_Basis) {
-        m_Entries.clear();
-        m_Basis = basis;
+    if (const SMasqueEin basis = BasisOf(ein); basis != m_basis) {
+        m_entries.clear();
+        m_basis = basis;
     }
-    if (const auto key = KeyOf(ein)) m_Entries[*key] = wert;
+    if (const auto key = KeyOf(ein)) m_entries[*key] = wert;
 }
 
 }  // namespace tolmar

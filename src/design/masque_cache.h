@@ -27,12 +27,12 @@ public:
     std::optional<SMasqueWert> Find(const SMasqueEin& ein) const;
     void Store(const SMasqueEin& ein, const SMasqueWert& wert);
 
-    std::size_t size() const { return m_Entries.size(); }
-    bool empty() const { return m_Entries.empty(); }
+    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
 
 private:
-    SMasqueEin m_Basis;  ///< what all entries have in common
-    std::map<SMasqueKey, SMasqueWert, std::greater<>> m_Entries;
+    SMasqueEin m_basis;  ///< what all entries have in common
+    std::map<SMasqueKey, SMasqueWert, std::greater<>> m_entries;
 };
 
 }  // namespace tolmar

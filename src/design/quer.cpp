@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "design/stahl/profilwert.h"
 #include "host/exception/exception.h"
 #include "host/util/numeric.h"
 #include "platform/text.h"
@@ -12,9 +13,6 @@
 
 namespace tolmar {
 namespace {
-
-constexpr int ProfilRohr = 51;
-constexpr int ProfilAusDatenbank = 81;
 
 struct Extents {
     double breite = 0.0;
@@ -40,9 +38,10 @@ Extents ConcreteExtents(const C1Quer& quer) {
 }
 
 Extents SteelExtents(const C1Quer& quer) {
+    using namespace profilwert;
     const auto Q = [&](int k) { return quer.Werte.at(k); };
-    if (quer.iProf == ProfilRohr) return {Q(12), Q(12), Q(12)};
-    return {std::max(Q(11), Q(10)), Q(12), Q(15)};
+    if (quer.iProf == familie::Rohr) return {Q(Hoehe), Q(Hoehe), Q(Hoehe)};
+    return {std::max(Q(BreiteUnten), Q(BreiteOben)), Q(Hoehe), Q(DickeSteg)};
 }
 
 Extents TimberExtents(const C1Quer& quer) {
@@ -64,17 +63,18 @@ Extents UnturnedExtents(const C1Quer& quer) {
 
 Extents ExtentsOf(const C1Quer& quer) {
     const Extents unturned = UnturnedExtents(quer);
-    if (quer.ProfAchse != 2) return unturned;
+    if (!quer.IsTurned()) return unturned;
     return {unturned.hoehe, unturned.breite, unturned.hoehe};
 }
 
-/// Values 10 and 11 are the flange widths, 13 and 14 their thicknesses, 15 that of the web.
+/// Leaves a web that is as wide and as high as the largest dimensions, and no flanges.
 void FoldProfile(std::vector<double>& Q) {
-    const double breite = MaxDouble({Q.at(10), Q.at(11), Q.at(15)});
-    const double hoehe = MaxDouble({Q.at(12), Q.at(13), Q.at(14)});
-    Q[15] = breite;
-    Q[12] = hoehe;
-    Q[10] = Q[11] = Q[13] = Q[14] = 0.0;
+    using namespace profilwert;
+    const double breite = MaxDouble({Q.at(BreiteOben), Q.at(BreiteUnten), Q.at(DickeSteg)});
+    const double hoehe = MaxDouble({Q.at(Hoehe), Q.at(DickeOben), Q.at(DickeUnten)});
+    Q[DickeSteg] = breite;
+    Q[Hoehe] = hoehe;
+    Q[BreiteOben] = Q[BreiteUnten] = Q[DickeOben] = Q[DickeUnten] = 0.0;
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ C1Quer& C1Quer::operator=(const C1Quer& source) {
 }
 
 void C1Quer::NormProfil() {
-    if ((Bemetyp == 2 || Bemetyp == 5) && iProf == ProfilAusDatenbank) FoldProfile(Werte);
+    if ((Bemetyp == 2 || Bemetyp == 5) && iProf == familie::Flachstahl) FoldProfile(Werte);
 }
 
 void C1Quer::Reset() {
@@ -131,7 +131,7 @@ double C1Quer::GetEy() const {
                 throw C1Exception("C1Quer::GetEy;  muss noch für Stahlbeton implementiert werden");
             }
             return 0.5 * ConcreteExtents(*this).breite;
-        case Werkstoff::Stahl: return Werte.at(18);
+        case Werkstoff::Stahl: return Werte.at(profilwert::SchwerpunktY);
         case Werkstoff::Holz: return 0.5 * TimberExtents(*this).breite;
         default: return 0.0;
     }
@@ -140,7 +140,7 @@ double C1Quer::GetEy() const {
 double C1Quer::GetEz() const {
     switch (WerkstoffOf(Bemetyp)) {
         case Werkstoff::Beton: return CalcBemeQuer(*this).ez;
-        case Werkstoff::Stahl: return Werte.at(17);
+        case Werkstoff::Stahl: return Werte.at(profilwert::SchwerpunktZ);
         case Werkstoff::Holz: return 0.5 * TimberExtents(*this).hoehe;
         default: return 0.0;
     }

@@ -53,6 +53,17 @@ inline constexpr int RechteckMitBuegel = 11;  ///< a rectangle that is drawn wit
 inline constexpr int HolzKreis = 2;           ///< timber only: diameter
 }  // namespace form
 
+/// The families of steel profiles (`iProf`). The codes from 1 up to the T are all I-profiles.
+namespace familie {
+inline constexpr int T = 8;
+inline constexpr int U = 11;       ///< and the next code
+inline constexpr int Winkel = 21;  ///< and the next code
+inline constexpr int Z = 31;
+inline constexpr int Kasten = 41;
+inline constexpr int Rohr = 51;
+inline constexpr int Flachstahl = 81;
+}  // namespace familie
+
 /// The height of a hexagon over its width.
 inline constexpr double Sin60 = 0.866;
 
@@ -116,7 +127,7 @@ struct SQuerDaten {
     double zsVerbund = 0.0;   ///< centroid of the composite section that this one is part of, cm
     double ysVerbund = 0.0;
     double IVerbund = 0.0;  ///< its moment of inertia, cm⁴
-    int iProf = 2;          ///< steel: the profile family
+    int iProf = 2;          ///< steel: see `familie`
     int Nachweis = 1;       ///< 1 verifies the given section, 2 or more designs it
     int ProfAchse = 1;      ///< 2: turned by a quarter turn
     int ProfNr = 0;         ///< steel: the profile, from 1; timber: the designed dimension in cm
@@ -144,11 +155,13 @@ public:
     /// Copies, then applies NormProfil.
     C1Quer& operator=(const C1Quer& source);
 
-    /// Folds a steel profile from the data base (iProf 81) to one width and one height.
+    /// Folds a steel profile of the family Flachstahl to one width and one height.
     void NormProfil();
 
     /// Every field but nQuerWerte gets its default, and Werte that many zeros.
     void Reset();
+
+    bool IsTurned() const { return ProfAchse == 2; }
 
     /// The extents in cm. With ProfAchse 2 both widths are the unturned height, and the reverse.
     double GetBreite() const;

@@ -9,9 +9,6 @@
 
 namespace tolmar {
 
-/// Pi as the timber classes round it, kept so that their section values stay the same.
-inline constexpr double HolzPi = 3.14159;
-
 /// The base of the timber design classes: section values, the turning of the forces and the loop
 /// that enlarges a section until it holds. A derived class supplies the checks, and its material
 /// through MaterialEModul and MaterialWichte. docs/steel-timber.md tells more.
@@ -117,11 +114,6 @@ public:
 
 private:
     static constexpr int DefaultHolzTyp = 3;
-
-    static int Set(int& option, int value) {
-        option = value;
-        return 1;
-    }
 
     bool IsUpToDate(const C1Quer& q) const;
     std::string Description(double b, double h) const;

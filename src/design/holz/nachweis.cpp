@@ -16,7 +16,7 @@ constexpr int HolzTypOhneLastarten = 6;
 
 struct Rotation {
     explicit Rotation(double degrees)
-        : c(std::cos(degrees * HolzPi / 180.0)), s(std::sin(degrees * HolzPi / 180.0)) {}
+        : c(std::cos(degrees * DesignPi / 180.0)), s(std::sin(degrees * DesignPi / 180.0)) {}
 
     void Apply(double& first, double& second) const {
         const double turned = c * first - s * second;
@@ -24,8 +24,8 @@ struct Rotation {
         first = turned;
     }
 
-    double c;
-    double s;
+    double c = 0.0;
+    double s = 0.0;
 };
 
 }  // namespace

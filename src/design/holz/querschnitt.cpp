@@ -67,7 +67,7 @@ void SetRectangle(C1Quer& q, double b, double h) {
 /// The notch is taken off all round; one that reaches the centre leaves nothing.
 void SetCircle(C1Quer& q, double d) {
     const double r = std::max(d / 2.0 - q.Aufklauung, 0.0);
-    q.A = q.ABrutto = HolzPi * r * r;
+    q.A = q.ABrutto = DesignPi * r * r;
     q.Wy = q.Wz = q.A * r / 4.0;
     q.Iy = q.Iz = q.A * r * r / 4.0;
     q.Ix = q.A * r * r / 2.0;
@@ -85,10 +85,6 @@ bool HasProperties(const C1Quer& q) {
 std::string DimensionText(double cm) {
     if (IsNearInteger(cm, 0.001)) return std::to_string(RoundHalfAway(cm));
     return platform::Fixed(cm, 1, cm < 100.0 ? 4 : 5);
-}
-
-std::string AngleText(double al) {
-    return std::abs(al) > 0.01 ? platform::Format("  alpha =%5.2lf", al) : "";
 }
 
 }  // namespace

@@ -152,19 +152,21 @@ int C1BemessungStahl::KippCalc(const SKraefte& F, BrvKippErgebnis& ergebnis) {
 
     if (bKipp) iKipplinie = Number(ergebnis.linie);
     // Kept on purpose: under an axis selector other than 1 and 2 the moments are stored swapped.
-    if (Quer.ProfAchse != 1 && !IsTurned()) std::swap(amplified.My, amplified.Mz);
+    if (Quer.ProfAchse != 1 && !Quer.IsTurned()) std::swap(amplified.My, amplified.Mz);
     KeepWorse(m_Kipp, amplified, ergebnis);
     if (status == 0 || Quer.iProf == BRV_Kasten || Quer.iProf == BRV_Rohr) m_Kipp.bFehler = true;
     return status;
 }
 
 BrvKraefte C1BemessungStahl::Profilkraefte(const SKraefte& F) const {
-    if (IsTurned()) return {.N = F.N, .Vy = F.Vz, .Vz = F.Vy, .Mx = F.Mx, .My = F.Mz, .Mz = F.My};
+    if (Quer.IsTurned()) {
+        return {.N = F.N, .Vy = F.Vz, .Vz = F.Vy, .Mx = F.Mx, .My = F.Mz, .Mz = F.My};
+    }
     return {.N = F.N, .Vy = F.Vy, .Vz = F.Vz, .Mx = F.Mx, .My = F.My, .Mz = F.Mz};
 }
 
 BrvKnickDaten C1BemessungStahl::InProfileAxes(const BrvKnickDaten& daten) const {
-    return IsTurned() ? BrvKnickDaten{daten.sKz, daten.sKy, daten.Cmz, daten.Cmy} : daten;
+    return Quer.IsTurned() ? BrvKnickDaten{daten.sKz, daten.sKy, daten.Cmz, daten.Cmy} : daten;
 }
 
 int C1BemessungStahl::GetKnicklinie(int achse) const {

@@ -16,6 +16,8 @@ namespace {
 
 using namespace profilwert;
 
+static_assert(BRV_Kasten == familie::Kasten && BRV_Rohr == familie::Rohr);
+
 constexpr int BemetypStahl = 2;
 constexpr int ProfileValues = 41;
 

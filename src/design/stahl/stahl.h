@@ -164,7 +164,6 @@ protected:
 
 private:
     bool IsDesigning() const { return Quer.Nachweis > 1; }
-    bool IsTurned() const { return Quer.ProfAchse == 2; }
 
     void Load(const SProfKey& key);
     std::string DatabaseFile(const std::string& path) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <functional>
 
 #include "platform/numbers.h"
@@ -64,6 +65,12 @@ double MaxAbsDouble(std::initializer_list<double> values) {
 
 int MaxAbsInt(std::initializer_list<int> values) {
     return Extreme(values, 0, IsAtLeastAsLarge);
+}
+
+int CompareForSorting(double a, double b) {
+    const std::weak_ordering order = std::weak_order(a, b);
+    if (std::is_eq(order)) return 0;
+    return std::is_lt(order) ? -1 : 1;
 }
 
 bool IsNearInteger(double x, double tol) {

@@ -24,6 +24,9 @@ int MinInt(std::initializer_list<int> values);
 double MaxAbsDouble(std::initializer_list<double> values);
 int MaxAbsInt(std::initializer_list<int> values);
 
+/// -1, 0 or 1, in an order in which NaN has its place too, as sorting needs it.
+int CompareForSorting(double a, double b);
+
 /// Whether x is within tol of an integer. Every negative x counts as near.
 bool IsNearInteger(double x, double tol);
 

@@ -31,7 +31,7 @@ POINT C1Plot::PlotDimension(POINT p1, POINT p2, double value, int height, int of
     const double angle = CalcAngle(p1, p2);
     const POINT start = MovedAcross(p1, angle, offset);
     const POINT end = MovedAcross(p2, angle, offset);
-    SelectPen(1, 0, 0, true);
+    SelectThinPen();
     MoveTo(start);
     LineTo(end);
 

@@ -19,7 +19,7 @@ constexpr int SingleArrowWidth = 2;
 class FigureTools {
 public:
     FigureTools(C1Plot& plot, int fill) : m_plot(plot), m_hasPen(fill >= 1 && fill <= 3) {
-        if (m_hasPen) plot.SelectPen(1, 0, 0, true);
+        if (m_hasPen) plot.SelectThinPen();
         plot.SelectFill(fill);
     }
     ~FigureTools() {
@@ -81,8 +81,9 @@ void DrawLoadArrow(C1Plot& plot, POINT base, POINT top, double q, int width, int
 RECT SquareOn(POINT base, POINT top, bool upright) {
     const double side = std::trunc(C1Plot::CalcLength(base, top));
     const double half = side / 2.0;
-    if (upright)
+    if (upright) {
         return {ToInt(top.x - half), top.y, ToInt(std::trunc(base.x - half) + side), base.y};
+    }
     return {top.x, ToInt(top.y - half), base.x, ToInt(std::trunc(base.y - half) + side)};
 }
 
@@ -153,7 +154,7 @@ int C1Plot::PlotMomentLast(POINT base, POINT top, const SLastWerte& werte, doubl
     const POINT negativeEnd =
         upright ? Moved(positiveEnd, -diameter, 0) : Moved(positiveEnd, 0, -diameter);
 
-    SelectPen(1, 0, 0, true);
+    SelectThinPen();
     {
         const CopyPenScope copyPen(*this);
         Arc(box, upright ? positiveEnd : negativeEnd, upright ? negativeEnd : positiveEnd);
@@ -170,7 +171,7 @@ int C1Plot::PlotMomentLast(POINT base, POINT top, const SLastWerte& werte, doubl
 int C1Plot::PlotStsLast(POINT base, POINT top, const SLastWerte& werte, double angle) {
     const bool upright = base.y != top.y;
     const RECT box = SquareOn(base, top, upright);
-    SelectPen(1, 0, 0, true);
+    SelectThinPen();
     {
         const CopyPenScope copyPen(*this);
         PlotBitmap("BITMAP_SENKUNG", box);

@@ -139,6 +139,9 @@ public:
     /// A font of that many default heights.
     const CFont* SelectFontSize(double factor, double degrees, bool bold, bool italic);
 
+    /// The solid pen of outlines and dimension lines, in the palette's first colour.
+    const CPen* SelectThinPen() { return SelectPen(1, 0, 0, true); }
+
     /// A pen of the default width, or a hairline.
     const CPen* SelectPenStd(bool thick, int code, bool solid);
 

@@ -8,6 +8,7 @@
 #include "host/util/numeric.h"
 #include "platform/numbers.h"
 #include "plot/plot/plot.h"
+#include "statics/system/views.h"
 #include "statics/zustandslinie/zustandslinie.h"
 
 namespace tolmar {
@@ -31,9 +32,9 @@ std::string ValueText(double value) {
     constexpr struct {
         double from;
         int decimals;
-    } ranges[] = {{100.0, 1}, {0.1, 2}, {0.01, 3}, {0.001, 4}, {0.0001, 5}};
+    } Ranges[] = {{100.0, 1}, {0.1, 2}, {0.01, 3}, {0.001, 4}, {0.0001, 5}};
     if (std::abs(value) >= 1000.0) return platform::Fixed(std::trunc(value), 0);
-    for (const auto& range : ranges) {
+    for (const auto& range : Ranges) {
         if (std::abs(value) >= range.from) return platform::Fixed(value, range.decimals);
     }
     return "0.00";
@@ -109,8 +110,7 @@ public:
         m_at.plot.TextAngle(At(label.x, hangs ? across + m_at.fontHeight : across),
                             C1Plot::CalcAngle(m_at.p1, m_at.p2),
                             ValueText(m_at.showSign ? label.Z : std::abs(label.Z)),
-                            ToInt(0.8 * m_at.fontHeight), Placement::Shift, Align::Left, false, 0,
-                            0);
+                            SmallText(m_at.fontHeight), Placement::Shift, Align::Left, false, 0, 0);
     }
 
     /// White dots that stretch the picture over the whole range of values.
@@ -157,7 +157,7 @@ bool ZustandsLinie::Plot(const SDiagramm& diagramm, const SLinienStil& stil,
     if (!IsValid() || !(diagramm.length > 0.0)) return true;
 
     C1Plot& plot = diagramm.plot;
-    plot.SelectPen(1, 0, 0, true);
+    plot.SelectThinPen();
     outline = axes.Outline(*this);
     if (draw) DrawArea(plot, outline, stil.fill != 0);
     for (const Label& label : FindLabels(*this, stil.labels)) axes.DrawLabel(label);

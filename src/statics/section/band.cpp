@@ -6,6 +6,7 @@
 #include "plot/plot/units.h"
 #include "statics/section/section.h"
 #include "statics/system/system.h"
+#include "statics/system/views.h"
 
 namespace tolmar {
 namespace {
@@ -56,7 +57,7 @@ public:
     void Dimension(C1Plot& plot) const {
         if (!m_ansicht.dimensioned) return;
         const double length = end.x - start.x;
-        const int height = ToInt(0.8 * m_ansicht.fontHeight);
+        const int height = SmallText(m_ansicht.fontHeight);
         const int offset = m_ansicht.dimOffset;
         const bool isColumn = m_ansicht.orientation == lage::Vertikal;
         if (m_ansicht.orientation == lage::Horizontal || (isColumn && Rises(m_ansicht))) {
@@ -82,7 +83,7 @@ bool HasLength(const SBandAnsicht& ansicht) {
 /// earlier name has taken. Returns that row.
 int WriteName(C1Plot& plot, const SBandAnsicht& ansicht, const C1Quer& quer, const Ende& start) {
     constexpr int MostRows = 200;  // ends the search also when the rows have no height
-    const int height = ToInt(1.2 * ansicht.fontHeight);
+    const int height = LargeText(ansicht.fontHeight);
     const double step = 0.015 * plot.PageWidth();
     const double firstLevel = start.onLine.y - 0.03 * plot.PageWidth();
     const int left = start.onLine.x;
@@ -123,7 +124,7 @@ SBandKante C1Quer::PlotSchnitt(C1Plot& plot, const SBandAnsicht& ansicht) const 
     const Band band(ansicht, *this, xa, *this, xe);
     SBandKante edge = band.FarEdge();
 
-    plot.SelectPen(1, 0, 0, true);
+    plot.SelectThinPen();
     SelectSchraffur(plot);
     if (iQuer == form::Kreis) {
         plot.PlotCircle(C1Plot::CalcPointAtFraction(band.start.near, band.end.far, 0.5),
@@ -144,7 +145,7 @@ SBandKante C1Quer::PlotUmriss(C1Plot& plot, const SBandAnsicht& ansicht,
                               const C1Quer& before) const {
     if (!HasLength(ansicht)) return {ansicht.p1, ansicht.p1};
     const Band band(ansicht, before, before.xe, *this, xa);
-    plot.SelectPen(1, 0, 0, true);
+    plot.SelectThinPen();
     SelectSchraffur(plot);
     plot.Polygon(band.Body());
     plot.PopBrush();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plot/plot/units.h"
+#include "statics/system/views.h"
 
 namespace tolmar::section {
 
@@ -24,7 +25,7 @@ Blatt::Blatt(C1Plot& onPlot, const C1Quer& ofQuer, const SQuerSkizze& asSkizze)
       quer(ofQuer),
       skizze(asSkizze),
       angle(C1Plot::CalcAngle(skizze.p1, skizze.p2)),
-      textHeight(ToInt(0.8 * skizze.fontHeight)) {
+      textHeight(SmallText(skizze.fontHeight)) {
     if (skizze.length == 0.0) return;
     m_start = ToInt(skizze.position / skizze.length * C1Plot::CalcLength(skizze.p1, skizze.p2));
 }

@@ -134,7 +134,7 @@ std::optional<Profil> ProfilOf(const Blatt& blatt) {
         case familie::Winkel:
         case familie::Winkel + 1: return bau.Winkel();
         case familie::Z: return bau.Z();
-        case familie::Kasten: return bau.Kasten(IsTurned(blatt.quer));
+        case familie::Kasten: return bau.Kasten(blatt.quer.IsTurned());
         case familie::Flachstahl: return bau.Flachstahl();
         default: return std::nullopt;
     }

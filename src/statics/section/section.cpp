@@ -4,6 +4,7 @@
 
 #include "plot/plot/units.h"
 #include "statics/section/blatt.h"
+#include "statics/system/views.h"
 
 namespace tolmar {
 namespace {
@@ -44,13 +45,13 @@ void C1Quer::SelectSchraffur(C1Plot& plot) const {
 
 RECT C1Quer::PlotQuer(C1Plot& plot, const SQuerSkizze& skizze) const {
     const section::Blatt blatt(plot, *this, skizze);
-    plot.SelectPen(1, 0, 0, true);
+    plot.SelectThinPen();
     SelectSchraffur(plot);
     const RECT room = DrawSection(blatt);
     plot.PopBrush();
     plot.PopPen();
 
-    const int captionHeight = platform::ToInt(1.2 * skizze.fontHeight);
+    const int captionHeight = LargeText(skizze.fontHeight);
     plot.TextAngle(Moved({room.left, room.top}, 0, -1.0 * captionHeight), blatt.angle, Name,
                    captionHeight, Placement::Fixed, Align::Left, true, 0, 0);
     return room;

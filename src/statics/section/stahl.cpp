@@ -135,7 +135,7 @@ void DimensionTurned(const Blatt& blatt, const Profil& profil, const Nennmasse& 
 }
 
 RECT DrawProfil(const Blatt& blatt, Profil profil) {
-    const bool turned = IsTurned(blatt.quer);
+    const bool turned = blatt.quer.IsTurned();
     if (turned) profil.Turn();
 
     // A rounding is rubbed out of a square, which nicks the plates; so they are drawn once more.

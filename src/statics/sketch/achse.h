@@ -6,6 +6,7 @@
 #include "plot/plot/plot.h"
 #include "plot/plot/units.h"
 #include "statics/system/system.h"
+#include "statics/system/views.h"
 
 namespace tolmar {
 
@@ -47,11 +48,6 @@ enum class Objekt {
 
 inline void Register(C1Plot& plot, Objekt kind, int row, const C1Rect& outline) {
     plot.AddZeichenObj(static_cast<int>(kind), row, -1, outline);
-}
-
-/// The height of values and dimensions beside texts of the full font height.
-constexpr int SmallText(int fontHeight) {
-    return platform::ToInt(0.8 * fontHeight);
 }
 
 /// The scale at which a size fills its room; 0 when there is no size.

@@ -281,10 +281,12 @@ private:
     void ReserveRoomForLoads() {
         const double reach = -4.0 * m_text - m_top;
         POINT beyond = m_base.p1;
-        if (m_plot.Mode() == 0 && m_system.m_iLage == lage::Horizontal)
+        if (m_plot.Mode() == 0 && m_system.m_iLage == lage::Horizontal) {
             beyond = Moved(beyond, 0, reach);
-        if (m_plot.Mode() == 0 && m_system.m_iLage == lage::Vertikal)
+        }
+        if (m_plot.Mode() == 0 && m_system.m_iLage == lage::Vertikal) {
             beyond = Moved(beyond, reach, 0);
+        }
         m_plot.SelectStockPen2(NULL_PEN);
         m_plot.PlotPoint(m_beam.p1);
         m_plot.PlotPoint(beyond);

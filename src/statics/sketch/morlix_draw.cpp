@@ -1,12 +1,12 @@
 // The flat functions that draw a system.
 
+#include "host/util/scoped_value.h"
 #include "plot/sketchapi/arguments.h"
 #include "statics/diagram/diagramm.h"
 #include "statics/section/section.h"
 #include "statics/sketch/achse.h"
 #include "statics/sketch/morlix_system.h"
 #include "statics/sketch/on_system.h"
-#include "statics/sketch/scoped_value.h"
 
 namespace tolmar {
 namespace {
@@ -48,7 +48,7 @@ struct Linie {
 void DrawStateLines(const SDiagramm& diagramm, const Linie& first, const Linie& second) {
     const bool coincide =
         first.draw == 1 && second.draw == 1 && first.values.IsEqual(second.values);
-    diagramm.plot.SelectPen(1, 0, 0, true);
+    diagramm.plot.SelectThinPen();
     diagramm.plot.SelectFill(1);
     if (first.draw != 0 && second.draw != 0 && !coincide) {
         first.values.Plot2(diagramm, &second.values, first.stil, second.stil);

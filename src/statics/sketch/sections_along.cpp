@@ -4,12 +4,14 @@
 #include <cmath>
 #include <optional>
 
+#include "design/stahl/profilwert.h"
 #include "host/util/numeric.h"
+#include "host/util/scoped_value.h"
 #include "platform/text.h"
 #include "statics/section/section.h"
 #include "statics/sketch/achse.h"
-#include "statics/sketch/scoped_value.h"
 #include "statics/sketch/zeilen.h"
+#include "statics/system/views.h"
 
 namespace tolmar {
 namespace {
@@ -26,7 +28,7 @@ bool HoldsSection(const C1Quer& quer) {
 std::pair<int, int> ShapeValues(const C1Quer& quer) {
     switch (WerkstoffOf(quer.Bemetyp)) {
         case Werkstoff::Beton: return {1, 9};
-        case Werkstoff::Stahl: return {10, 15};
+        case Werkstoff::Stahl: return {profilwert::BreiteOben, profilwert::DickeSteg};
         case Werkstoff::Holz: return {1, 2};
         default: return {1, 1};
     }
@@ -133,8 +135,9 @@ public:
         DrawSupports();
 
         // Once more, so that the bands lie over the support symbols.
-        for (const SZeilenEintrag& band : bands)
+        for (const SZeilenEintrag& band : bands) {
             m_system.m_Quer[band.key].PlotSchnitt(m_plot, m_view);
+        }
         for (int s = 1; s <= m_system.m_nAuflager; ++s) {
             BodyOf(m_system.m_Auflager[s]).PlotSchnitt(m_plot, m_view);
         }
@@ -151,7 +154,7 @@ private:
             if (!HoldsSection(quer)) continue;
             const int level =
                 levels.PlaceLabel(j, figur::Band, m_line.p1, m_line.p2, m_view.length, quer.xa,
-                                  quer.xe, ToInt(1.2 * m_line.fontHeight), 1, -1);
+                                  quer.xe, LargeText(m_line.fontHeight), 1, -1);
             bands.push_back({j, level, quer.xa, quer.xe - quer.xa});
         }
         if (!m_keepOrder) SortZeilen(bands);

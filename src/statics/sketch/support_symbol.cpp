@@ -3,35 +3,17 @@
 #include <cmath>
 
 #include "statics/sketch/achse.h"
+#include "suite/qorplot.h"
 
 namespace tolmar {
 namespace {
 
 using platform::ToInt;
 
-/// The pictures of the bitmap library: an orientation, plus one of the symbols.
-namespace symbol {
-constexpr int UnderBeam = 100;
-constexpr int BesideColumn = 200;
-
-constexpr int None = 0;
-constexpr int Pinned = 1;
-constexpr int Roller = 2;
-constexpr int ClampedAtStart = 3;
-constexpr int ClampedAtEnd = 4;
-constexpr int SlidingClampAtStart = 5;
-constexpr int SlidingClampAtEnd = 6;
-constexpr int PinnedWithMoment = 7;
-constexpr int RollerWithMoment = 8;
-constexpr int PinnedHead = 9;
-constexpr int ClampedHead = 10;
-constexpr int PinnedFoot = 11;
-constexpr int ClampedFoot = 12;
-constexpr int OnSpring = 50;  ///< added to the symbols 1 to 8
+using Support = QorplotSupport;
 
 /// A roller turned into the other orientation, which holds the beam along its axis.
-constexpr int RollerAlong = 100 + Roller;
-}  // namespace symbol
+constexpr int RollerAlong = 100 + Support::Roller;
 
 /// A node and where in the system it lies. The only node of a system counts as its end.
 struct Knoten {
@@ -44,12 +26,13 @@ struct Knoten {
 
 int SimpleSymbol(const Knoten& node) {
     const C1Feld& feld = node.feld;
-    if (feld.iTypV < lager::Frei) return symbol::None;
-    if (feld.iTypV == lager::Frei)
-        return feld.iTypH > lager::Frei ? symbol::RollerAlong : symbol::None;
-    if (node.IsClampedAtAnEnd()) return node.isEnd ? symbol::ClampedAtEnd : symbol::ClampedAtStart;
-    if (feld.iTypH < lager::Frei) return symbol::None;
-    return feld.iTypH > lager::Frei ? symbol::Pinned : symbol::Roller;
+    if (feld.iTypV < lager::Frei) return Support::None;
+    if (feld.iTypV == lager::Frei) return feld.iTypH > lager::Frei ? RollerAlong : Support::None;
+    if (node.IsClampedAtAnEnd()) {
+        return node.isEnd ? Support::ClampedAtEnd : Support::ClampedAtStart;
+    }
+    if (feld.iTypH < lager::Frei) return Support::None;
+    return feld.iTypH > lager::Frei ? Support::Pinned : Support::Roller;
 }
 
 int FullSymbol(const Knoten& node) {
@@ -57,31 +40,34 @@ int FullSymbol(const Knoten& node) {
     const bool isKnown = (feld.iTypV == lager::Fest || feld.iTypV == lager::Feder) &&
                          (feld.iTypH == lager::Frei || feld.iTypH == lager::Fest) &&
                          feld.iTypM >= einspannung::Frei && feld.iTypM <= einspannung::Teilweise;
-    if (!isKnown) return symbol::None;
+    if (!isKnown) return Support::None;
 
-    const int spring = feld.iTypV == lager::Feder ? symbol::OnSpring : 0;
+    const int spring = feld.iTypV == lager::Feder ? Support::OnSpring : 0;
     const bool slides = feld.iTypH == lager::Frei;
-    if (feld.iTypM == einspannung::Frei) return spring + (slides ? symbol::Roller : symbol::Pinned);
-    if (!node.IsClampedAtAnEnd()) {
-        return spring + (slides ? symbol::RollerWithMoment : symbol::PinnedWithMoment);
+    if (feld.iTypM == einspannung::Frei) {
+        return spring + (slides ? Support::Roller : Support::Pinned);
     }
-    if (node.isEnd) return spring + (slides ? symbol::SlidingClampAtEnd : symbol::ClampedAtEnd);
-    return spring + (slides ? symbol::SlidingClampAtStart : symbol::ClampedAtStart);
+    if (!node.IsClampedAtAnEnd()) {
+        return spring + (slides ? Support::RollerWithMoment : Support::PinnedWithMoment);
+    }
+    if (node.isEnd) return spring + (slides ? Support::SlidingClampAtEnd : Support::ClampedAtEnd);
+    return spring + (slides ? Support::SlidingClampAtStart : Support::ClampedAtStart);
 }
 
 /// The picture of a symbol. A column that stands on its node gets the symbol of a beam.
 int PictureOf(int code, const C1Feld& feld, int orientation) {
-    if (orientation == lage::Offen || orientation == lage::Horizontal)
-        return symbol::UnderBeam + code;
+    if (orientation == lage::Offen || orientation == lage::Horizontal) {
+        return Support::UnderBeam + code;
+    }
     if (orientation != lage::Vertikal) return code;
     if (feld.iTypV == lager::Frei && feld.iTypH == lager::Fest) {
-        if (feld.iTypM == einspannung::Frei) return symbol::UnderBeam + symbol::Roller;
-        if (feld.iTypM == einspannung::Starr) return symbol::UnderBeam + symbol::ClampedFoot;
+        if (feld.iTypM == einspannung::Frei) return Support::UnderBeam + Support::Roller;
+        if (feld.iTypM == einspannung::Starr) return Support::UnderBeam + Support::ClampedFoot;
     }
-    if (code == symbol::Pinned || code == symbol::OnSpring + symbol::Pinned) {
-        return symbol::UnderBeam + symbol::Pinned;
+    if (code == Support::Pinned || code == Support::OnSpring + Support::Pinned) {
+        return Support::UnderBeam + Support::Pinned;
     }
-    return symbol::BesideColumn + code;
+    return Support::BesideColumn + code;
 }
 
 RECT BoxBelow(POINT at, double width, double height) {
@@ -94,20 +80,20 @@ RECT BoxRightOf(POINT at, double width, double height) {
 
 /// A symbol touches its node with one side, except a column's clamp, which lies across it.
 RECT BoxOf(int picture, POINT node, double width, double height) {
-    if (picture >= symbol::BesideColumn) {
-        const int code = picture - symbol::BesideColumn;
-        if (code < symbol::ClampedAtStart || code > symbol::SlidingClampAtEnd) {
+    if (picture >= Support::BesideColumn) {
+        const int code = picture - Support::BesideColumn;
+        if (code < Support::ClampedAtStart || code > Support::SlidingClampAtEnd) {
             return BoxRightOf(node, width, height);
         }
         const double clampWidth = std::trunc(1.5 * width);
         return BoxRightOf(Moved(node, -Half(clampWidth), 0), clampWidth, std::trunc(1.5 * height));
     }
-    switch (picture - symbol::UnderBeam) {
-        case symbol::ClampedAtStart:
-        case symbol::SlidingClampAtStart:
+    switch (picture - Support::UnderBeam) {
+        case Support::ClampedAtStart:
+        case Support::SlidingClampAtStart:
             return BoxBelow(Moved(node, -Half(width), -Half(height)), width, height);
-        case symbol::ClampedAtEnd:
-        case symbol::SlidingClampAtEnd:
+        case Support::ClampedAtEnd:
+        case Support::SlidingClampAtEnd:
             return BoxBelow(Moved(node, Half(width), -Half(height)), width, height);
         default: return BoxBelow(node, width, height);
     }
@@ -125,16 +111,18 @@ struct Columns {
         const POINT head = Moved(node, 0, -length);
         DrawShaft(head);
         Dimension(node, head, metres);
-        plot.PlotSupport(symbol::UnderBeam + (clamped ? symbol::ClampedHead : symbol::PinnedHead),
-                         BoxBelow(Moved(head, 0, -height), width, height));
+        plot.PlotSupport(
+            Support::UnderBeam + (clamped ? Support::ClampedHead : Support::PinnedHead),
+            BoxBelow(Moved(head, 0, -height), width, height));
     }
 
     void DrawBelow(double length, double metres, bool clamped) const {
         const POINT foot = Moved(node, 0, length);
         DrawShaft(foot);
         Dimension(foot, node, metres);
-        plot.PlotSupport(symbol::UnderBeam + (clamped ? symbol::ClampedFoot : symbol::PinnedFoot),
-                         BoxBelow(foot, width, height));
+        plot.PlotSupport(
+            Support::UnderBeam + (clamped ? Support::ClampedFoot : Support::PinnedFoot),
+            BoxBelow(foot, width, height));
     }
 
     /// A column is not to scale, so a cut is marked in its middle. That picture is mirrored.
@@ -157,12 +145,12 @@ struct Columns {
 };
 
 void DrawColumns(const C1System& system, const C1Feld& feld, const Columns& columns, int penWidth) {
-    constexpr double shortest = 0.01;  // m
+    constexpr double Shortest = 0.01;  // m
     columns.plot.SelectPen(penWidth, 0, 0, true);
-    if (feld.dStuetzeOben > shortest) {
+    if (feld.dStuetzeOben > Shortest) {
         columns.DrawAbove(system.m_iStuetzeOben, feld.dStuetzeOben, feld.iStuetzeObenTyp != 0);
     }
-    if (feld.dStuetzeUnten > shortest) {
+    if (feld.dStuetzeUnten > Shortest) {
         columns.DrawBelow(system.m_iStuetzeUnten, feld.dStuetzeUnten, feld.iStuetzeUntenTyp != 0);
     }
     columns.plot.PopPen();
@@ -170,7 +158,7 @@ void DrawColumns(const C1System& system, const C1Feld& feld, const Columns& colu
 
 /// Marks a node without support on a bedded beam.
 void DrawTick(C1Plot& plot, POINT node, int height, bool horizontal) {
-    plot.SelectPen(1, 0, 0, true);
+    plot.SelectThinPen();
     plot.MoveTo(node);
     if (horizontal) plot.LineTo(Moved(node, 0, 0.8 * height));
     plot.PopPen();
@@ -186,7 +174,7 @@ bool C1System::PlotFeldEnde(int k, POINT at, int width, int height, int fontHeig
     const bool horizontal = m_iLage == lage::Horizontal;
     const int code = isSimple ? SimpleSymbol(node) : FullSymbol(node);
 
-    if (isSimple && code == symbol::None && m_nBereich > 0) DrawTick(plot, at, height, horizontal);
+    if (isSimple && code == Support::None && m_nBereich > 0) DrawTick(plot, at, height, horizontal);
     if (!isSimple && node.feld.iTypM == einspannung::Stuetzen && horizontal) {
         DrawColumns(*this, node.feld, {plot, at, 1.0 * width, 1.0 * height, fontHeight}, penWidth);
     }

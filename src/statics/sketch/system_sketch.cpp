@@ -118,7 +118,7 @@ private:
         const int textTop = TextCorner(m_nodes).y;
         const int labelY = ToInt(m_textDepth + textTop + m_line.fontHeight);
         m_plot.SelectFont(TextHeight(), 0.0, false, false);
-        m_plot.SelectPen(1, 0, 0, true);
+        m_plot.SelectThinPen();
         for (int i = 1; i <= m_system.m_nBereich; ++i) {
             const C1Bereich& region = m_system.m_Bereich[i];
             DrawSprings(region, stiffest);

@@ -1,7 +1,6 @@
 #include "statics/sketch/zeilen.h"
 
 #include <algorithm>
-#include <compare>
 
 #include "host/util/numeric.h"
 #include "platform/numbers.h"
@@ -30,10 +29,8 @@ void AssignLevels(std::vector<SMassZeile>& rows) {
 }  // namespace
 
 int CompareZeilenEintrag(const SZeilenEintrag& a, const SZeilenEintrag& b) {
-    const std::weak_ordering order =
-        a.top != b.top ? a.top <=> b.top : std::weak_order(a.position, b.position);
-    if (std::is_eq(order)) return 0;
-    return std::is_lt(order) ? -1 : 1;
+    return a.top != b.top ? CompareForSorting(a.top, b.top)
+                          : CompareForSorting(a.position, b.position);
 }
 
 void SortZeilen(std::vector<SZeilenEintrag>& entries) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdi/types.h"
+#include "platform/numbers.h"
 
 /// What a caller chooses for the drawings of a system.
 namespace tolmar {
@@ -12,6 +13,16 @@ struct SSystemLinie {
     int fontHeight = 0;  ///< of names; values and dimensions take 0.8 of it
     int penWidth = 0;    ///< of the beam
 };
+
+/// The height of values and dimensions beside texts of the full font height.
+constexpr int SmallText(double fontHeight) {
+    return platform::ToInt(0.8 * fontHeight);
+}
+
+/// The height of the names of sections.
+constexpr int LargeText(double fontHeight) {
+    return platform::ToInt(1.2 * fontHeight);
+}
 
 /// What the load diagram shows.
 struct SLastbild {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <compare>
 
 #include "host/util/numeric.h"
 #include "statics/zustandslinie/zustandslinie.h"
@@ -19,7 +18,7 @@ double Interpolate(const Punkt& from, const Punkt& to, double x) {
 
 /// The order of a sorted line, in which NaN has its place too.
 bool IsLeftOf(const Punkt& a, const Punkt& b) {
-    return std::is_lt(std::weak_order(a.x, b.x));
+    return CompareForSorting(a.x, b.x) < 0;
 }
 
 /// The values of a line at the two ends of a stretch, as seen from within the stretch.

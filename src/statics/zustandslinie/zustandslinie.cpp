@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <compare>
 
 #include "host/util/numeric.h"
 #include "platform/text.h"
@@ -15,13 +14,6 @@ using Punkt = ZustandsLinie::Punkt;
 constexpr int CapacityStep = 10;
 constexpr double JumpWidth = 1e-9;  // m
 constexpr double Tolerance = 0.001;
-
-/// An order in which NaN has its place too, as sorting needs it.
-int Compare(double a, double b) {
-    const std::weak_ordering order = std::weak_order(a, b);
-    if (std::is_eq(order)) return 0;
-    return std::is_lt(order) ? -1 : 1;
-}
 
 bool IsRepeated(const Punkt& before, const Punkt& punkt) {
     return IsEqualTol(before.x, punkt.x, Tolerance) && IsEqualTol(before.Z, punkt.Z, Tolerance);
@@ -120,17 +112,17 @@ void ZustandsLinie::Dump(std::FILE* stream, const std::string& name) const {
 }
 
 int ZustandsLinie::CompareXZ(const Punkt& a, const Punkt& b) {
-    const int byX = Compare(a.x, b.x);
+    const int byX = CompareForSorting(a.x, b.x);
     return byX != 0 ? byX : CompareZ(a, b);
 }
 
 int ZustandsLinie::CompareZX(const Punkt& a, const Punkt& b) {
     const int byZ = CompareZ(a, b);
-    return byZ != 0 ? byZ : Compare(a.x, b.x);
+    return byZ != 0 ? byZ : CompareForSorting(a.x, b.x);
 }
 
 int ZustandsLinie::CompareZ(const Punkt& a, const Punkt& b) {
-    return Compare(a.Z, b.Z);
+    return CompareForSorting(a.Z, b.Z);
 }
 
 void ZustandsLinie::SortXZ(std::span<Tripel> tripel) {
