@@ -105,8 +105,9 @@ void BiegeCalc(const SBiegeCalcEin& ein, SBiegeCalcAus& aus) {
     using namespace dolmstad;
     const TwoLayerSection member = MemberOf(ein);
     aus = {.iRet = Refusal(ein, member)};
-    if (aus.iRet != DolmstadCode::BadSection)
+    if (aus.iRet != DolmstadCode::BadSection) {
         aus.d = ToFloat(member.section.heights.to - member.z1);
+    }
     if (aus.iRet != DolmstadCode::Ok) return;
 
     if (const auto design = DesignToNorm(ein, member)) {

@@ -84,8 +84,9 @@ public:
         const double* Q = werte;
         if (iQuer == TBeam && Q[1] > Q[3]) m_web.to -= Q[2] + Q[5];
         if (iQuer == TBeam && Q[1] < Q[3]) m_web.from += Q[4] + Q[5];
-        if (iQuer == LedgeBeam)
+        if (iQuer == LedgeBeam) {
             m_web.from += std::max(Q[4] > 0 ? Q[5] : 0.0, Q[6] > 0 ? Q[7] : 0.0);
+        }
         if (iQuer == IBeam) m_web = {m_web.from + Q[7] + Q[8], m_web.to - Q[2] - Q[3]};
     }
 

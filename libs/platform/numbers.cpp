@@ -50,8 +50,9 @@ std::string Fixed(double value, int decimals, int width) {
         std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed,
                       std::clamp(decimals, 0, MaxDecimals));
     std::string text(digits.data(), written.ptr);
-    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos)
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) {
         text.erase(0, 1);
+    }
     if (width > std::ssize(text)) text.insert(0, width - text.size(), ' ');
     return text;
 }

@@ -105,7 +105,8 @@ int QORRTFX_GetValue(const char* key, char* buffer, int size) {
 }
 
 int QORRTFX_Progress(int position, int range, const char* text) {
-    if (const auto& listener = qorrtfx::Link().listener)
+    if (const auto& listener = qorrtfx::Link().listener) {
         listener(position, range, platform::OrEmpty(text));
+    }
     return 1;
 }

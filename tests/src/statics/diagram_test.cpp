@@ -148,8 +148,9 @@ TEST_F(Diagram, ZerosLieOnTheBeamAndASystemWithoutLengthHasNoDiagram) {
 TEST_F(Diagram, ThousandsOfPointsAndHundredsOfLabelsAreAllDrawn) {
     describe::Nodes({{.dX = 0}, {.dX = 2500}});
     std::vector<float> saw(2501);
-    for (std::size_t i = 0; i < saw.size(); ++i)
+    for (std::size_t i = 0; i < saw.size(); ++i) {
         saw[i] = std::abs(static_cast<float>((i + 5) % 10) - 5);
+    }
     Give(1, saw);
     const emf::Picture picture = FirstLine(Marken::Maxima);
     EXPECT_EQ(picture.texts.size(), 250U);

@@ -24,8 +24,9 @@ std::ptrdiff_t Entries(const std::string& folder) {
 /// The four support loads that an item exports.
 std::vector<double> Exported(const kxdom::Document& document, const char* kind, const char* name) {
     KXElement folder = KXDOM_FindFirstChild(document.Root(), "exports");
-    for (const char* desc : {kind, name})
+    for (const char* desc : {kind, name}) {
         folder = KXDOM_FindFirstChildWithAttr(folder, "desc", desc);
+    }
     std::vector<double> loads;
     for (const char* key : {"agk", "aqk", "bgk", "bqk"}) {
         loads.push_back(
