@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "output/writer/ausgabe.h"
@@ -56,17 +57,17 @@ bool PrintShear(Page& page, const result::SFlasErg& erg, const SWorkingValues& v
     page.Print(flas::Slenderness, erg.lambda, unitsFail ? "<" : ">", unitsFail ? "Stei" : "Fuge");
     page.Print(flas::AllowedStress, erg.zul_tau);
 
-    const double force = std::abs(values.auflager);
-    const bool withinAllowed = IsFulfilled(erg.ausnutz_a) && IsFulfilled(erg.ausnutz_b);
+    const double utilisation = std::max(erg.ausnutz_a, erg.ausnutz_b);
     if (erg.lambda > LimitSlenderness) {
         // The line has no sign for equality, which therefore fails.
-        const bool suffices = withinAllowed && force < erg.zul_q;
+        const bool suffices = utilisation < 1.0;
         page.Print(flas::AllowedForce, erg.zul_q, Relation(suffices));
         return suffices;
     }
 
     // The limit force assumes the largest depth that counts; a shallower lintel carries less.
-    const bool withinLimit = IsFulfilled(force, values.grenz_q);
+    const bool withinLimit = IsFulfilled(std::abs(values.auflager), values.grenz_q);
+    const bool withinAllowed = IsFulfilled(utilisation);
     page.Print(flas::LimitForce, values.grenz_q, Relation(withinLimit));
     page.Print(flas::AllowedDepth, values.max_h);
     if (withinLimit && !withinAllowed) page.Print(flas::AllowedForce, erg.zul_q, Relation(false));

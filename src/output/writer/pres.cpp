@@ -138,7 +138,8 @@ void PrintLoads(Page& page, const SPres& item, const SPresErg& erg) {
 void PrintVerdict(Page& page, const PresCheck& check) {
     page.Print(pres::Resistance, check.resistance);
     if (check.Fulfilled()) {
-        page.Print(pres::Verdict, check.load < check.resistance ? "<" : "=", "");
+        const bool hasReserve = check.utilisation < 1.0 && check.resistance > 0.0;
+        page.Print(pres::Verdict, hasReserve ? "<" : "=", "");
     } else {
         page.Warn(pres::Verdict, ">", "nicht");
     }

@@ -20,7 +20,9 @@ void CheckShear(const input::SFlas& item, result::SFlasErg& erg, SWorkingValues&
     values.max_h = values.syslen / MinSpanOverDepth;
     const double depth = std::max(0.0, std::min(item.h, values.max_h));
     const double couple = values.auflager * depth;
-    const double lambda = std::max(LimitSlenderness, couple == 0.0 ? 0.0 : values.moment / couple);
+    // A deep lintel under a uniform load lies exactly on the smallest slenderness.
+    const double slenderness = couple == 0.0 ? 0.0 : values.moment / couple;
+    const double lambda = std::max(LimitSlenderness, SnapTo(LimitSlenderness, slenderness));
 
     erg.lambda = values.lambda = lambda;
     erg.zul_tau = values.zul_tau = ShearStrength;

@@ -118,7 +118,7 @@ void ChooseRemedy(const SPres& item, SPresErg& erg) {
     erg.hoeher = item.mateEC2.fk > item.mateEC.fk;
     if (erg.hoeher) erg.fk_unten = item.mateEC2.fk;
     erg.fd_wirk = erg.kissen_sigma = erg.hoeher ? DesignStrength(item, item.mateEC2) : erg.fd;
-    erg.kissen = erg.vorh_sigma > erg.fd_wirk;
+    erg.kissen = Exceeds(erg.vorh_sigma, erg.fd_wirk);
 }
 
 /// The pad of that length: at least as high as it overhangs the bearing. One that only spreads the
@@ -251,7 +251,7 @@ void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
 
 double C1Berechnung::CalcBeta(double a, double l) {
     const double distance = std::max(0.0, a);
-    return 3.0 * l < distance ? MaxBeta : Enhancement(distance, l);
+    return IsLonger(distance, 3.0 * l) ? MaxBeta : Enhancement(distance, l);
 }
 
 int C1Berechnung::CalcPres(int i) {
@@ -267,7 +267,7 @@ int C1Berechnung::CalcPres(int i) {
     ChooseRemedy(item, erg);
     if (erg.kissen) SizePad(item, erg, *this);
     if (erg.hoeher) SizeStrongerBlock(item, erg, *this);
-    if (erg.vorh_sigma > erg.fd) CheckHalfStorey(item, erg, *this);
+    if (Exceeds(erg.vorh_sigma, erg.fd)) CheckHalfStorey(item, erg, *this);
 
     // Items of a kind that is not written never end the job.
     if (eingabe.modulename == "M8") {

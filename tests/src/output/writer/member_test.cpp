@@ -145,6 +145,16 @@ TEST(WriteFlas, StockyLintelWithinTheLimitForceStillFailsAboveItsAllowedForce) {
     }
 }
 
+// Under a uniform load M / V = L / 4, and the depth counts up to L / 2.4: lambda is exactly 0.6.
+TEST(WriteFlas, DeepLintelIsJudgedByItsLimitForceWhateverItsSpan) {
+    for (const std::string span :
+         {"lw='0.51' la='0.25' ggk='15' gqk='0'", "lw='0.76' la='0.25' ggk='15' gqk='0'",
+          "lw='1.26' la='0.12' gqk='10'"}) {
+        const Written job("M4", Flas("d='1' h='0.95' " + span));
+        EXPECT_EQ(job.Count("grenz_Q"), 1) << span;
+    }
+}
+
 TEST(WriteFlas, StrainNoteFollowsItsSwitch) {
     EXPECT_EQ(Written("M4", Flas()).Count("Mauerwerksstauchungen"), 0);
     EXPECT_EQ(Written("M4", Flas("kde='1'")).Count("Mauerwerksstauchungen"), 1);

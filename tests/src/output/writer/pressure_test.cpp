@@ -65,6 +65,30 @@ TEST(WritePres, ReportAndResultsAgreeOnEveryCheck) {
     }
 }
 
+// With beta = 1 the bearing carries 408 kN per m of its length.
+TEST(WritePres, LoadThatEqualsTheResistanceNeedsNoRemedyAndNoFurtherCheck) {
+    for (const std::string load : {"ll='0.15' paufg='61.2'", "ll='0.175' paufg='71.4'",
+                                   "ll='0.2' paufg='81.6'", "ll='0.3' paufg='122.4'"}) {
+        SCOPED_TRACE(load);
+        const Written job("M8", Pres("lri='1' a1='0' " + load));
+        EXPECT_EQ(VerdictsInResults(job), "+   ");
+        EXPECT_EQ(job.Count("NEdc = NRdc"), 1);
+        EXPECT_EQ(job.Count("entfällt"), 1);
+    }
+}
+
+// Up to three load lengths from the wall's end beta is 1 + 0.1 a1 / l, beyond that 1.5.
+TEST(WritePres, BetaJumpsOnlyBeyondThreeLoadLengths) {
+    const std::pair<std::string, double> cases[] = {{"ll='0.15' a1='0.45'", 1.3},
+                                                    {"ll='0.175' a1='0.525'", 1.3},
+                                                    {"ll='0.3' a1='0.9'", 1.3},
+                                                    {"ll='0.3' a1='0.901'", 1.5}};
+    for (const auto& [place, beta] : cases) {
+        const Written job("M8", Pres("lri='1' " + place));
+        EXPECT_NEAR(job.Number("result/pres/gruppe/unter", "zul_sigma"), beta * 1.7, 1e-9) << place;
+    }
+}
+
 TEST(WritePres, OnlyTheFailedVerdictIsBold) {
     const Written job("M8", Pres("paufg='150'"));
     EXPECT_THAT(job.rtf, testing::ContainsRegex(R"(\\b +NEdc > NRdc)"));
@@ -144,7 +168,11 @@ TEST(WriteTfpr, ConditionsGoByTheSizeOfAreaAndEccentricity) {
 
 TEST(WriteTfpr, VerdictFollowsTheUtilisation) {
     const std::pair<std::string, double> cases[] = {
-        {Tfpr(), 0.5}, {Tfpr("paufg='51'"), 1.5}, {Tfpr("", "0"), 999.0}, {Tfpr("", "-3"), 999.0}};
+        {Tfpr(), 0.5},
+        {Tfpr("ll='0.24' al='2' paufg='48.96'", "2.4"), 1.0},  // 1.5 * 1.36 * 24
+        {Tfpr("paufg='51'"), 1.5},
+        {Tfpr("", "0"), 999.0},
+        {Tfpr("", "-3"), 999.0}};
     for (const auto& [item, utilisation] : cases) {
         SCOPED_TRACE(item);
         const Written job("M9", item);
