@@ -46,6 +46,8 @@ struct Stresses {
 std::optional<Stresses> Check(const C1MauerwerkSchub& schub, const C1Mauerwerk& masonry,
                               double gammaM) {
     if (!(schub.b > 0.0 && schub.h > 0.0 && schub.zeta > 0.0)) return std::nullopt;
+    // Friction alone would give a number, but for a masonry of which nothing is known.
+    if (!(masonry.fvk0 > 0.0 || masonry.fbtcal > 0.0)) return std::nullopt;
 
     const double sigma = std::max(schub.sigma, 0.0) * units::Nmm2PerKNcm2;
     const double acting =

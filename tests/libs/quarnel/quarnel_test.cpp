@@ -59,6 +59,7 @@ TEST(MasonryShear, WithoutSectionOrStrengthTheCheckFailsAndLeavesZeros) {
         {"two negative sides", 0.24, 0.4, -24.0, -50.0, 0.9, 0.0},
         {"no lever arm", 0.24, 0.4, 24.0, 50.0, NAN, 0.0},
         {"no strengths", 0.0, 0.0, 24.0, 50.0, 0.9, 0.0},
+        {"no strengths, though compressed", 0.0, 0.0, 24.0, 50.0, 0.9, 0.1},
         {"a joint that holds nothing", 0.0, 0.4, 24.0, 50.0, 0.9, -0.1},
         {"no stress", 0.24, 0.4, 24.0, 50.0, 0.9, NAN},
     };
