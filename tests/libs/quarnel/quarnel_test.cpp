@@ -19,14 +19,16 @@ C1MauerwerkSchub Beam() {
 }
 
 // By hand. With 1.2 MN/m² of compression: joint (0.24 + 0.48) / 1.5 = 0.48,
-// units 0.45 * 0.4 * sqrt(1 + 3) / 1.5 = 0.24.
+// units 0.45 * 0.4 * sqrt(1 + 3) / 1.5 = 0.24. Without a partial factor both are 1.5 times that.
 TEST(MasonryShear, StrengthsOfJointAndUnits) {
     const struct {
         const char* what;
         double fbtcal, sigma;
         int option;
         double fuge, stein, zul;
+        double gammaM = 1.5;
     } cases[] = {
+        {"the start's partial factor", 0.4, 0.12, 1, 0.72, 0.36, 0.36, 1.0},
         {"in plane", 0.4, 0.0, 1, 0.16, 0.12, 0.12},
         {"compression helps", 0.4, 0.12, 1, 0.48, 0.24, 0.24},
         {"tension counts as none", 0.4, -0.12, 1, 0.16, 0.12, 0.12},
@@ -36,7 +38,7 @@ TEST(MasonryShear, StrengthsOfJointAndUnits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QuarnHandle handle = Start(0.24, c.fbtcal);
+        const QuarnHandle handle = Start(0.24, c.fbtcal, c.gammaM);
         C1MauerwerkSchub schub = Beam();
         schub.V = -schub.V;
         schub.sigma = c.sigma;

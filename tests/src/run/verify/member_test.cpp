@@ -66,6 +66,32 @@ TEST(Lintel, MasonryShearCountsOnThePressureOfTheSupport) {
     }
 }
 
+TEST(Lintel, MasonryDesignedAndCheckedByHand) {
+    // L = 1.26 + 0.16 = 1.42 m, q = 1.35 · 7 + 1.5 · 2.5 = 13.2 kN/m: M = 3.327 kNm, A = 9.372 kN,
+    // V = 9.372 - (0.08 + 0.10) · 13.2 = 6.996 kN. Section 17.5 / 23.8 cm, d = 20 cm, fd = 6 / 1.5.
+    // Parabola-rectangle with the steel at 5 per mille: eps_c = 1.498, x = 4.61 cm, alpha 0.562,
+    // ka 0.361, so Fc = 18.15 kN at z = 18.33 cm and As = 18.15 / 43.48 = 0.417 cm².
+    // Shear: sigma = 9.372 / (17.5 · 24) = 0.2231 MN/m²; acting 6.996 / (17.5 · 0.9 · 23.8) =
+    // 0.1866; units 0.45 · 0.5 · sqrt(1 + 0.2231 / 0.5) / 1.5 = 0.1804, which also caps the joints'
+    // 0.2062.
+    Verified job(Kind("stur", Item("lw=1.26 la=0.24 b=0.175 d=0.238 h=0.2 ggk=7 gqk=2.5 "
+                                   "gamma_g=1.35 gamma_q=1.5",
+                                   Masonry + "fk=6 fvk0=0.22 fbtcal=0.5")));
+    const auto& erg = job.aSturErg[0];
+    EXPECT_THAT((std::array{erg.syslen, erg.max_m, job.auflager, job.quer}),
+                ElementsAre(About(1.42), About(3.327), About(9.372), About(6.996)));
+    EXPECT_THAT((std::array{erg.auflager_g[1], erg.auflager_q[1]}),
+                ElementsAre(About(4.97), About(1.775)));
+    EXPECT_THAT((std::array{erg.erf_as, erg.erf_as2, job.eps_m, job.eps_s}),
+                ElementsAre(About(0.417), 0.0, About(-1.498), About(5.0)));
+    EXPECT_THAT((std::array{erg.vorh_tau, job.zul_tau_fuge, job.zul_tau_stein, erg.zul_tau}),
+                ElementsAre(About(0.1866, 0.0001), About(0.1804, 0.0001), About(0.1804, 0.0001),
+                            About(0.1804, 0.0001)));
+    EXPECT_THAT((std::array{erg.ausnutz_fuge, erg.ausnutz_stein}), Each(About(1.035)));
+    EXPECT_THAT((std::array{erg.vrdct, erg.vrdmax, erg.erf_asw}), Each(0.0));
+    EXPECT_FALSE(erg.fehler.Any()) << "a shear stress above the strength is no design failure";
+}
+
 TEST(Lintel, AnArchLoadsTheMemberOverTheMembersOwnSpan) {
     // The point load acts on the arch's own 4 m, but lies outside the lintel's 2 m.
     const std::string arch =
@@ -146,6 +172,27 @@ TEST(FlatLintel, TheShearRuleGoesBySlenderness) {
     }
 }
 
+TEST(FlatLintel, DesignedAndCheckedByHand) {
+    // L = 1.51 + 0.0767 = 1.5867 m, q = 1.35 · 10 + 1.5 · 3 = 18 kN/m: M = 5.664 kNm, A = 14.28 kN.
+    // Shear rule: h = 0.34 m is below L / 2.4 = 0.661 m; lambda = 5.664 / (14.28 · 0.34) = 1.1667;
+    // zul Q = 0.14 · 0.175 · 0.34 · 1.5667 / 0.7667 · 1000 = 17.02 kN; 2.08 · 0.14 · 0.175 · L
+    // = 80.86. Bending on 17.5 / 34 cm less 2.5 cm, so d = 31.5 cm, with fd = 2.9 / 1.5 and 5 per
+    // mille in the steel: eps_c = 1.986, x = 8.95 cm, alpha 0.664, ka 0.375, Fc = 20.13 kN at z
+    // = 28.15 cm, As = 20.13 / 43.48 = 0.463 cm².
+    Verified job(Kind(
+        "flas", Item("lw=1.51 la=0.115 b=0.175 d=0.365 h=0.34 ggk=10 gqk=3", Masonry + "fk=6")));
+    const auto& erg = job.aFlasErg[0];
+    EXPECT_THAT((std::array{erg.syslen, erg.max_m, job.auflager}),
+                ElementsAre(About(1.5867), About(5.664), About(14.28)));
+    EXPECT_THAT((std::array{erg.lambda, erg.zul_q, erg.ausnutz_a, erg.ausnutz_b}),
+                ElementsAre(About(1.1667), About(17.02), About(0.839), About(0.839)));
+    EXPECT_THAT((std::array{job.max_h, job.grenz_q}), ElementsAre(About(0.6611), About(80.86)));
+    EXPECT_THAT((std::array{erg.erf_as, job.erf_as2, job.eps_m, job.fk_bem}),
+                ElementsAre(About(0.463), 0.0, About(-1.986), 2.9));
+    EXPECT_EQ(job.quer, 0.0) << "the shear rule stands in for the design's";
+    EXPECT_FALSE(erg.fehler.Any());
+}
+
 TEST(FlatLintel, ItsStrengthIsLimitedAndItHasNoSteelAtTheTop) {
     // M = 6 kNm on 24 / 46 cm with fd = 2.9 / 1.5: mu = 0.061, omega = 0.064
     const std::string deep = "d=0.54 h=0.5 gqk=8 ";
@@ -169,6 +216,37 @@ TEST(RingBeam, BothFacesGetTheSteelOfTheFaceThatNeedsMore) {
     // At 0.907 per mille the compression steel needs 10.98 cm², the tension steel only 8.68.
     const Verified job(Member("riba", "h=0.18 hlq=100", Concrete));
     EXPECT_THAT(job.aRibaErg[0].erf_as, About(10.98, 0.01));
+}
+
+TEST(RingBeam, AConcreteRingAnchorDesignedByHand) {
+    // L = 4.92 m. Pressure 0.8 · 0.65 · 2.75 · 1.5 = 2.145, vertical (1.35 · 25 + 1.5 · 8) / 100
+    // = 0.4575 and horizontal 1.5 · 0.5 = 0.75 kN/m: qd = 3.3525, gd = 0.3375 kN/m. M = 10.144 kNm,
+    // A = 8.247 kN (0.830 of it permanent), V = 8.247 - 0.18 · 3.3525 = 7.644 kN.
+    // Bending with N = 42 kN, C25/30, d = 20 cm: Ms = 1014.4 - 42 · 8 = 678.4 kNcm. With 20 per
+    // mille in the steel eps_c = 1.786, x = 1.64 cm, alpha 0.627, ka 0.369: Fc = 34.98 kN at z
+    // = 19.40 cm, As1 = (34.98 + 42) / 43.48 = 1.770 cm². Shear, EN 1992-1-1 with the German annex:
+    // k = 2, vmin = 0.495, sigma = -42 / 576 = -0.729 MN/m², VRd,c = (0.495 - 0.12 · 0.729) · 24 ·
+    // 20 / 10 = 19.56 kN; z = 13 cm; VRd,cc = 23.25 kN exceeds V, so cot theta = 3 and VRd,max =
+    // 0.75 · 1.4167 · 24 · 13 / 3.333 = 99.45 kN; the minimum 0.16 · 2.565 / 500 · 2400 = 1.970
+    // cm²/m carries 1.970 · 13 · 43.48 · 3 / 100 = 33.40 kN; shift 13 · 3 / 2 = 19.5 cm; spacing
+    // 0.7 h = 16.8 cm, as V stays below 0.3 VRd,max.
+    const Verified job(
+        Kind("riba", Item("lw=4.76 la=0.24 b=0.24 d=0.24 h=0.2 q=0.65 bh=2.75 vlg=25 "
+                          "vlq=8 hlq=0.5 kra=1 gamma_g=1.35 gamma_q=1.5",
+                          Concrete + "fkBeton=25")));
+    const auto& erg = job.aRibaErg[0];
+    EXPECT_THAT((std::array{erg.qd, erg.gd, erg.max_m, job.auflager, erg.agk, erg.aqk, erg.quer}),
+                ElementsAre(About(3.3525), About(0.3375), About(10.144), About(8.247), About(0.830),
+                            About(7.417), About(7.644)));
+    EXPECT_THAT((std::array{erg.erf_as, job.erf_as2, job.eps_m, job.eps_s}),
+                ElementsAre(About(1.770), 0.0, About(-1.786), About(20.0)));
+    EXPECT_THAT(
+        (std::array{erg.vrdct, erg.vrdmax, erg.vrdsy, erg.erf_asw, erg.theta, erg.vers, erg.smaxl,
+                    erg.z}),
+        ElementsAre(About(19.56, 0.01), About(99.45, 0.01), About(33.40, 0.01), About(1.970),
+                    About(18.43, 0.01), About(19.5), About(16.8), About(13.0)));
+    EXPECT_EQ(erg.ausnutz, 0.0);
+    EXPECT_FALSE(erg.fehler.Any());
 }
 
 TEST(RingBeam, TheWorseWindDirectionGoverns) {
@@ -200,6 +278,30 @@ TEST(RingBeam, ARingAnchorCarriesItsTieForceToo) {
     EXPECT_THAT(job.aRibaErg[0].z, About(18.0));
     // 3.2 kN on 0.9 · 0.24² against 0.12 √(1 + 0.0556 / 0.4)
     EXPECT_THAT(job.aRibaErg[0].ausnutz, About(0.06173 / 0.12806));
+}
+
+TEST(ReinforcedMasonry, DesignedAndCheckedByHand) {
+    // M = 1.35 · 40 + 1.5 · 30 = 99 kNm, N = -(1.35 · 60 + 1.5 · 20) = -111 kN, V = 25.5 kN on
+    // 24 / 100 cm with d = 90 cm and fd = 5 / 1.5. Ms = 9900 + 111 · 40 = 14340 kNcm. With 5 per
+    // mille in the steel eps_m = 2.616, x = 30.92 cm, alpha 0.745, ka 0.394: Fc = 184.3 kN at z
+    // = 77.81 cm, As1 = (184.3 - 111) / 43.48 = 1.686 cm². Shear in the plane: sigma = 111 / 2400 =
+    // 0.4625 MN/m², acting 25.5 / (24 · 0.9 · 100) = 0.1181; joints (0.18 + 0.185) / 1.5 = 0.2433,
+    // units 0.45 · 0.4 · sqrt(2.156) / 1.5 = 0.1762.
+    const Verified job(
+        Kind("bema", Item("kb=1 ks=1 ksp=1 b=0.24 d=1 h=0.9 ng=-60 nq=-20 mg=40 mq=30 "
+                          "qg=10 qq=8 gamma_g=1.35 gamma_q=1.5",
+                          Masonry + "fk=5 fvk0=0.18 fbtcal=0.4")));
+    const auto& erg = job.aBemaErg[0];
+    EXPECT_THAT((std::array{job.moment, job.normalkraft, job.quer}),
+                ElementsAre(About(99.0), About(-111.0), About(25.5)));
+    EXPECT_THAT((std::array{erg.erf_as, erg.erf_as2, erg.e_mauer, erg.e_stahl, job.z}),
+                ElementsAre(About(1.686), 0.0, About(-2.616), About(5.0), About(81.0)));
+    EXPECT_THAT((std::array{erg.vorh_tau, erg.zul_tau_fuge, erg.zul_tau_stein, erg.zul_tau}),
+                ElementsAre(About(0.1181, 0.0001), About(0.2433, 0.0001), About(0.1762, 0.0001),
+                            About(0.1762, 0.0001)));
+    EXPECT_THAT(erg.ausnutz, About(0.670));
+    EXPECT_TRUE(erg.ok);
+    EXPECT_FALSE(erg.fehler.Any());
 }
 
 TEST(ReinforcedMasonry, OnlyCompressionRaisesTheShearStrength) {
