@@ -19,16 +19,14 @@ C1MauerwerkSchub Beam() {
 }
 
 // By hand. With 1.2 MN/m² of compression: joint (0.24 + 0.48) / 1.5 = 0.48,
-// units 0.45 * 0.4 * sqrt(1 + 3) / 1.5 = 0.24. Without a partial factor both are 1.5 times that.
+// units 0.45 * 0.4 * sqrt(1 + 3) / 1.5 = 0.24.
 TEST(MasonryShear, StrengthsOfJointAndUnits) {
     const struct {
         const char* what;
         double fbtcal, sigma;
         int option;
         double fuge, stein, zul;
-        double gammaM = 1.5;
     } cases[] = {
-        {"the start's partial factor", 0.4, 0.12, 1, 0.72, 0.36, 0.36, 1.0},
         {"in plane", 0.4, 0.0, 1, 0.16, 0.12, 0.12},
         {"compression helps", 0.4, 0.12, 1, 0.48, 0.24, 0.24},
         {"tension counts as none", 0.4, -0.12, 1, 0.16, 0.12, 0.12},
@@ -38,7 +36,7 @@ TEST(MasonryShear, StrengthsOfJointAndUnits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QuarnHandle handle = Start(0.24, c.fbtcal, c.gammaM);
+        const QuarnHandle handle = Start(0.24, c.fbtcal);
         C1MauerwerkSchub schub = Beam();
         schub.V = -schub.V;
         schub.sigma = c.sigma;
@@ -48,6 +46,20 @@ TEST(MasonryShear, StrengthsOfJointAndUnits) {
         EXPECT_NEAR(schub.tau_fuge, c.fuge, 1e-12);
         EXPECT_NEAR(schub.tau_stein, c.stein, 1e-12);
         EXPECT_NEAR(schub.tau_zul, c.zul, 1e-12);
+        QUARN_Close(handle);
+    }
+}
+
+// By hand, without compression: joints 0.24, units 0.45 * 0.4 = 0.18, both over the factor.
+TEST(MasonryShear, BothStrengthsTakeThePartialFactorOfTheStart) {
+    for (const double gammaM : {1.0, 1.3}) {
+        const QuarnHandle handle = Start(0.24, 0.4, gammaM);
+        C1MauerwerkSchub schub = Beam();
+        schub.iOption = QUARN_Scheibenschub;
+        EXPECT_EQ(QUARN_CalcShear(handle, &schub), 1);
+        EXPECT_NEAR(schub.tau_fuge, 0.24 / gammaM, 1e-12) << gammaM;
+        EXPECT_NEAR(schub.tau_stein, 0.18 / gammaM, 1e-12) << gammaM;
+        EXPECT_NEAR(schub.tau_vorh, 0.1, 1e-12) << "the acting stress takes no factor";
         QUARN_Close(handle);
     }
 }
