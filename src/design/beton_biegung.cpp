@@ -106,7 +106,9 @@ int C1BemessungBeton::VerdelCalc(const C1BiegeLast& last, C1BiegeErgebnis& erg) 
     if (Quer.iQuer != form::Rechteck) return 0;
 
     const bool accidental = last.iBemSituation == Aussergewoehnlich;
-    const double rho = Omega * ToFloat(GetFcd(accidental)) / ToFloat(BiegeStahl.Fyd(accidental));
+    const double fyd = ToFloat(BiegeStahl.Fyd(accidental));
+    // A steel without strength would make the ratio 0 / 0.
+    const double rho = fyd > 0.0 ? Omega * ToFloat(GetFcd(accidental)) / fyd : 0.0;
     erg.iRet = betoncode::OhneBewehrungsgrad;
     erg.rho = 100.0 * rho;
     erg.As = rho * Quer.A;

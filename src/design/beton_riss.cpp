@@ -46,10 +46,15 @@ double HeightRatio(double h) {
 
 // Under load
 
+/// Both edges stretched: the whole section is in tension.
+bool IsAllInTension(const SMasqueErgebnis& strains) {
+    return std::min(strains.epsRand1, strains.epsRand2) > 0.0;
+}
+
 /// The share of the height that is in tension.
 double TensionShare(const SMasqueErgebnis& strains) {
     const auto [smallest, largest] = std::minmax(strains.epsRand1, strains.epsRand2);
-    if (smallest > 0.0) return 1.0;
+    if (IsAllInTension(strains)) return 1.0;
     return largest > 0.0 ? largest / (largest - smallest) : 0.0;
 }
 
@@ -63,7 +68,9 @@ double WeightedTensionZone(const C1BemessungBeton& design, double N,
     return kc * TensionShare(strains) * h;
 }
 
-/// By how much the table's diameter may grow: (7.6N), (7.6DE) and DIN 1045-1 (131).
+/// By how much the table's diameter may grow: (7.6N) in bending and (7.7N) in tension over the
+/// whole height, their German forms (7.7.1DE) and (7.7.2DE), and DIN 1045-1 (131). A tie cracks
+/// on both faces, which is why its tension zone counts a quarter as much as in bending.
 double DiameterFactor(const C1BemessungBeton& design, const C1RissLast& in,
                       const SMasqueErgebnis& strains, double sigmaS) {
     const bool ec2 = design.iNorm == Norm::EC2;
@@ -72,14 +79,16 @@ double DiameterFactor(const C1BemessungBeton& design, const C1RissLast& in,
     const double h = design.Quer.GetHoehe();
     const double cover = h - design.BiegeErgebnis.d;
     const double tensionZone = ec2 ? WeightedTensionZone(design, in.N, strains) : 0.0;
+    const bool tie = IsAllInTension(strains);
     const auto overCover = [&](double length) { return cover > 0.0 ? length / cover : 0.0; };
 
-    if (!HasGermanRules(design)) return strength * overCover(tensionZone / 2.0);
+    if (!HasGermanRules(design)) return strength * overCover(tie ? h / 8.0 : tensionZone / 2.0);
     if (design.iNorm == Norm::DIN1045_1) {
         const double force = sigmaS * (in.AsVorh2 + in.AsVorh1);
         return std::max(strength, overCover(force / (4.0 * design.Quer.GetBreite() * fct0)));
     }
-    return std::max(strength, strength * overCover(ThicknessFactor(h) * tensionZone / 4.0));
+    const double share = tie ? 8.0 : 4.0;
+    return std::max(strength, strength * overCover(ThicknessFactor(h) * tensionZone / share));
 }
 
 SMasqueErgebnis StrainsUnderLoad(C1BemessungBeton& design, const C1RissLast& in) {

@@ -72,7 +72,11 @@ int C1BemessungStahl::CalcNachweis(const SKraefte& F, int iOpt, BrvElastErgebnis
         if (bPlast) all &= PlastCalc(F, plast) > 0;
         if (bKnick) all &= KnickCalc(F, knick) > 0;
         if (bKipp) all &= KippCalc(F, kipp) > 0;
-        if (bQuotient) MaxQuotient(F.vorh1, F.vorh2, F.zul1, F.zul2, quotient);
+        // The caller's values beyond their limits fail the member like any check.
+        if (bQuotient) {
+            MaxQuotient(F.vorh1, F.vorh2, F.zul1, F.zul2, quotient);
+            all &= quotient <= 1.0;
+        }
         max = MaxDouble(
             {elast.ausnutzung, plast.ausnutzung, knick.ausnutzung, kipp.ausnutzung, quotient});
         return all;

@@ -95,8 +95,8 @@ public:
     int GetQuer(C1Quer& q) const;
 
     /// Runs the checks that are switched on; max is their largest utilisation. In design mode it
-    /// moves down the list of profiles until max is at most 1. When a given profile is verified,
-    /// the quotient counts in max but not in the result.
+    /// moves down the list of profiles until max is at most 1. A quotient above 1 fails the member
+    /// like any check.
     int CalcNachweis(const SKraefte& F, int iOpt, BrvElastErgebnis& elast, BrvPlastErgebnis& plast,
                      BrvKnickErgebnis& knick, BrvKippErgebnis& kipp, double& quotient, double& max);
 

@@ -236,6 +236,12 @@ TEST(Biegung, ARatioOfZeroGivesARectangleNoSteelAndSaysSo) {
     EXPECT_EQ(Design(Norm::EC2).VerdelCalc({}, erg), 0);
     EXPECT_EQ(erg.As, 0);
     EXPECT_EQ(erg.iRet, 50);
+
+    C1BemessungBeton weak = Design(Norm::EC2);
+    weak.BiegeStahl.fyk = 0.0;
+    EXPECT_EQ(weak.VerdelCalc({}, erg), 0);
+    EXPECT_EQ(erg.As1, 0);
+    EXPECT_EQ(erg.rho, 0);
 }
 
 TEST(Schub, EveryFailureHasACodeEvenInAColumn) {

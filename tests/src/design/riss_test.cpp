@@ -26,14 +26,16 @@ C1RissErgebnis Check(C1BemessungBeton design, const C1RissLast& last, int result
 }
 
 TEST(Riss, UnderLoadTheSteelStressLimitsTheDiameter) {
-    // A tie on 10 cm² with just under 280 N/mm². With h - d = 4, kc = 0.4 (1 + 1.863 / 1.933) and
-    // hcr = 50 the tables' diameters grow by 4.91 (7.6N), 2.11 (7.6DE) and 1.94 (DIN 1045-1).
+    // A tie on 10 cm² with just under 280 N/mm², which table 7.2N gives 12.05 mm for 0.3 mm and
+    // table 7.2DE 0.3 · 3.48e6 / 279.5² = 13.36 mm. With h - d = 4 they grow by 50 / (8 · 4) =
+    // 1.5625 (7.7N), by kc k hcr / (8 · 4) = 0.7855 · 0.86 · 50 / 32 = 1.0555 with kc =
+    // 0.4 (1 + 1.863 / 1.933) (7.7.2DE), and by 1.94 under DIN 1045-1 (131).
     const struct {
         int norm, country;
         double wk, d;
         int ds;
     } cases[] = {{6, 0, 0.3, 0, 12},  {6, 0, 0.4, 0, 16},  {6, 0, 0.25, 0, 8},
-                 {6, 1, 0.3, 0, 13},  {6, 0, 0.3, 46, 59}, {6, 1, 0.3, 46, 28},
+                 {6, 1, 0.3, 0, 13},  {6, 0, 0.3, 46, 18}, {6, 1, 0.3, 46, 14},
                  {3, 0, 0.3, 46, 26}, {6, 1, 0.3, 50, 13}};
     for (const auto& c : cases) {
         C1BemessungBeton design = Design(Section(1, {30, 50}), c.norm, c.country);

@@ -157,6 +157,12 @@ TEST_F(Stahl, OnlyTheChecksThatAreSwitchedOnCount) {
     stahl.bElast = true;
     EXPECT_EQ(Check(F), 0);
     ExpectClose(max, 45 / 42.40);
+
+    // A deflection beyond its limit fails the member, though every check of the library holds.
+    stahl.bElast = false;
+    EXPECT_EQ(Check({.My = 10, .vorh1 = 5, .zul1 = 4}), 0);
+    EXPECT_EQ(max, 1.25);
+    EXPECT_EQ(Check({.My = 10, .vorh2 = 4, .zul2 = 4}), 1);
 }
 
 TEST_F(Stahl, ATurnedProfileCarriesTheTurnedLoadAlike) {
