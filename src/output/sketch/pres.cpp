@@ -128,8 +128,12 @@ void DrawStrongerMasonry(const View& view, Extent top) {
     const double topLevel = view.item.tl + view.erg.kissen_h_gew;
     const double level = topLevel + view.erg.unter_h_erf;
     const Extent foot = view.Under(view.erg.unter_l_gew);
+    // It widens from the loaded width, so a filled one would hide the stress block under the
+    // bearing whenever it is the higher of the two. It lies in the wall, so an outline shows it.
+    Select(Fill::Outline);
     DrawPolygon(
         {{foot.left, level}, {foot.right, level}, {top.right, topLevel}, {top.left, topLevel}});
+    Select(Fill::Light);
     DrawRectangle(foot, level, level + LowerStressHeight);
     view.Label(view.IsCentred() ? "s2" : "s 2",
                std::max(level, view.item.tl + LabelHeight) + LabelOffset);

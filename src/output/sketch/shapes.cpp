@@ -11,7 +11,12 @@ namespace tolmar::shapes {
 using platform::ToFloat;
 
 void Select(Fill fill) {
-    MORLIX_SelectBrush(static_cast<int>(fill));
+    constexpr int StockHollow = 1;
+    if (fill == Fill::Outline) {
+        MORLIX_SelectStockBrush(StockHollow);
+    } else {
+        MORLIX_SelectBrush(static_cast<int>(fill));
+    }
 }
 
 void Select(Pen pen) {

@@ -23,8 +23,9 @@ constexpr Extent Around(double centre, double width) {
     return {centre - width / 2.0, centre + width / 2.0};
 }
 
-/// Members are grey; masonry and loads are nearly white. A sketch starts in grey.
-enum class Fill { Grey = 1, Light = 2 };
+/// Members are grey; masonry and loads are nearly white. A sketch starts in grey. An outline
+/// alone hides nothing that was drawn before it.
+enum class Fill { Grey = 1, Light = 2, Outline };
 
 /// Hairlines. A sketch starts with the black one; Solid and Dashed take the palette's first colour.
 enum class Pen { Black, White, Solid, Dashed };

@@ -180,6 +180,34 @@ TEST_F(BearingSketch, EverythingIsFlushWithTheEndOfTheWall) {
                             Covers(0.4, 1.4, 1.04, 1.29)));
 }
 
+// Without a pad the stress block, 0.3 m high under the 0.2 m bearing, lies wholly inside stronger
+// masonry 0.4 m high. The margin is 0.34 + 0.16 + 0.4 = 0.9, so 1.0: the bearing is at 1.0 to 1.2,
+// and the stronger masonry, 1 m wide, is centred on it or ends with the wall at 1.2.
+TEST_F(BearingSketch, StressUnderTheBearingShowsThroughTheStrongerMasonry) {
+    result.unter_h_erf = 0.4;
+    result.unter_l_gew = 1;
+    struct Layout {
+        int code;
+        double footLeft;
+    };
+    for (const Layout layout : {Layout{2, 0.6}, Layout{1, 0.2}}) {
+        item.iLriCode = layout.code;
+        const std::vector<emf::Shape> polygons = Polygons(Draw(&C1Skizze::PlotPres));
+        const auto block = std::find_if(polygons.begin(), polygons.end(), [](const auto& shape) {
+            return testing::Value(shape, Covers(1.0, 1.2, 0.34, 0.64));
+        });
+        ASSERT_NE(block, polygons.end()) << layout.code;
+        for (auto later = block + 1; later != polygons.end(); ++later) {
+            const emf::Box& box = later->box;
+            const bool hides = later->fill != emf::NoColour && box.left <= block->box.left &&
+                               box.right >= block->box.right && box.top <= block->box.top &&
+                               box.bottom >= block->box.bottom;
+            EXPECT_FALSE(hides) << layout.code << ": " << box;
+        }
+        EXPECT_THAT(polygons.back(), Covers(layout.footLeft, layout.footLeft + 1.0, 0.74, 0.99));
+    }
+}
+
 TEST_F(BearingSketch, PadShowsThroughTheStressBlock) {
     result.kissen_h_gew = 0.125;
     result.kissen_b_gew = 0.4;
