@@ -126,6 +126,22 @@ TEST(ArchAction, ForcesAgreeWithANumericalIntegrationOfTheLoad) {
     }
 }
 
+TEST(ArchAction, ACheckSectionBeyondMidSpanCarriesTheFallingTriangle) {
+    // L = 0.46 m over lintels with h = 0.52 and 0.08 m: the sections lie 0.34 and 0.12 m from the
+    // support, together a span apart. The wall load between support and section is then, from
+    // either side, all of the triangle: VA(0.34) + VB(0.12) = 1.35 · 0.0875 · 0.46 (the lintels'
+    // plaster only). By hand, VA(0.34) = Ad - 1.35 (0.6478 - 0.866 · 7.07 · 0.12²) = -0.2911.
+    const std::string lintel = "mg=0 lw=0.3 la=0.24 b=0.175 d=0.24 gw=0 gamma_g=1.35 gamma_q=1.5 ";
+    const std::string steel = "art=0 fkBeton=25 fkStahl=500";
+    Verified job(Kind("woel", Item(Opening)) +
+                 Kind("stur", Item(lintel + "h=0.52", steel) + Item(lintel + "h=0.08", steel)));
+    job.CalcWoel(0, 0, -1);
+    EXPECT_THAT(job.aWoelErg[0].quer_d, ElementsAre(About(-0.2911, 1e-4), About(-0.2911, 1e-4)));
+    job.CalcWoel(0, 1, -1);
+    EXPECT_THAT(job.aSturErg[0].quer_d[0] + job.aSturErg[1].quer_d[1],
+                About(1.35 * 0.0875 * 0.46, 1e-9));
+}
+
 TEST(ArchAction, DegenerateSpansAndLoadsGiveFiniteForces) {
     for (const char* keys :
          {"lw=0 la=0", "lw=1e-12 la=0", "lw=-2", "lw=1e9", "ye=-5", "gamma_g=0 gamma_q=0"}) {
