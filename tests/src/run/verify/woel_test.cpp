@@ -78,7 +78,12 @@ TEST(ArchAction, APointLoadSpreadsWithTheWallOfItsPolygon) {
 }
 
 TEST(ArchAction, AMirroredItemGivesMirroredResults) {
-    EXPECT_THAT(Arch(PointLoad + "ye=0.3 xe=0.9").max_m, About(100.23));
+    // By hand for xe = -0.9: the 168 kN spread over 0.5101 to 0.8565 m; Ad = 20.72 + 168 · 0.7842
+    // = 152.47 kN; the shear vanishes at 0.8132 m, where M = 100.23 kNm. The wall beyond mid-span
+    // must weigh on the mirror image just as much.
+    for (const char* offset : {"xe=-0.9", "xe=0.9"}) {
+        EXPECT_THAT(Arch(PointLoad + "ye=0.3 " + offset).max_m, About(100.23)) << offset;
+    }
     for (const std::string height : {"ye=0.3", "ye=1.5", "ye=2.9"}) {
         for (const std::string offset : {"0.05", "0.9", "1.5"}) {
             SCOPED_TRACE(height + " " + offset);
