@@ -147,6 +147,19 @@ TEST(ArchAction, ACheckSectionBeyondMidSpanCarriesTheFallingTriangle) {
                 About(1.35 * 0.0875 * 0.46, 1e-9));
 }
 
+TEST(ArchAction, NothingIsLeftOverFromTheItemBefore) {
+    // The first item's point load lies above the apex and brings a polygon; the second has none.
+    const Verified job(Kind("woel", Item(Opening + PointLoad + "ye=2.9 xe=0.05") +
+                                        Item(Opening + "lfw=2 md=1 agk=3 yd=5")));
+    ASSERT_EQ(job.aWoelErg[0].npoly, 7);
+    const SWoelErg& second = job.aWoelErg[1];
+    EXPECT_FALSE(second.einzel);
+    EXPECT_THAT((std::array{second.peg, second.peq, second.le, second.ld, job.flaeche}),
+                testing::Each(0.0));
+    EXPECT_THAT(second.polyy, testing::Each(0.0));
+    EXPECT_EQ(job.npoly, 0);
+}
+
 TEST(ArchAction, DegenerateSpansAndLoadsGiveFiniteForces) {
     for (const char* keys :
          {"lw=0 la=0", "lw=1e-12 la=0", "lw=-2", "lw=1e9", "ye=-5", "gamma_g=0 gamma_q=0"}) {
