@@ -56,10 +56,14 @@ result::Pair ArchSpan::Supports() const {
 
 // The triangle is a ramp from the left support, less twice that ramp from mid-span on.
 
+double ArchSpan::TriangleUpTo(double x) const {
+    const double within = std::min(x, length);
+    const double beyond = Ramp(within - length / 2.0);
+    return wall * TriangleHeightRatio * (within * within - 2.0 * beyond * beyond);
+}
+
 double ArchSpan::Shear(double x) const {
-    const double beyond = Ramp(x - length / 2.0);
-    const double triangle = wall * TriangleHeightRatio * (x * x - 2.0 * beyond * beyond);
-    return Supports()[0] - member * x - triangle - floor.wert * floor.LengthBetween(0.0, x) -
+    return Supports()[0] - member * x - TriangleUpTo(x) - floor.wert * floor.LengthBetween(0.0, x) -
            point.wert * point.LengthBetween(0.0, x);
 }
 
@@ -97,9 +101,10 @@ double ArchSpan::MaxMomentPosition() const {
 }
 
 result::Pair ArchSpan::CheckSectionShear(double distance) const {
+    // The triangle is symmetric, so each section carries as much of it as the other.
     const auto loadBetween = [&](double a, double b) {
-        return wall * TriangleHeightRatio * distance * distance +
-               floor.wert * floor.LengthBetween(a, b) + point.wert * point.LengthBetween(a, b);
+        return TriangleUpTo(distance) + floor.wert * floor.LengthBetween(a, b) +
+               point.wert * point.LengthBetween(a, b);
     };
     const auto [left, right] = Supports();
     return {left - loadBetween(0.0, distance), right - loadBetween(length - distance, length)};

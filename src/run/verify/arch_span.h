@@ -33,6 +33,9 @@ struct ArchSpan {
     /// The member's own weight is not taken off.
     result::Pair CheckSectionShear(double distance) const;
 
+    /// The wall load of the triangle between the left support and x, kN.
+    double TriangleUpTo(double x) const;
+
     double length = 0.0;   ///< m
     double wall = 0.0;     ///< weight of the wall in the load triangle, kN/m²
     double member = 0.0;   ///< own weight of the member, kN/m

@@ -122,6 +122,18 @@ TEST(Input, TheReadersCorrectWhatTheKindDoesNotAllow) {
     EXPECT_THAT(job.session.messages.shown, testing::IsEmpty());
 }
 
+TEST(Input, AReinforcedMasonryElementSetsItsNormCodeEvenWithoutItems) {
+    const struct {
+        const char* bema;
+        int code;
+    } cases[] = {{"<bema/>", 12}, {"<bema><note/></bema>", 12}, {"", 38}, {"<bema/><bema/>", 38}};
+    for (const auto& [bema, code] : cases) {
+        const ReadJob job(Job("M7", bema));
+        EXPECT_EQ(job.eingabe.iNormCode, code) << bema;
+        EXPECT_EQ(job.eingabe.iLastBema, -1) << bema;
+    }
+}
+
 TEST(Input, TheMaterialSelectsTheDesignButOnlyUnderTheEurocode) {
     for (const auto& [art, code] : {std::pair{0, 2}, {1, 13}, {2, 2}, {5, 13}}) {
         EXPECT_EQ(ReadJob(Header("norm=36")).eingabe.GetNorm({.art = art}), code) << art;

@@ -78,7 +78,12 @@ TEST(ArchAction, APointLoadSpreadsWithTheWallOfItsPolygon) {
 }
 
 TEST(ArchAction, AMirroredItemGivesMirroredResults) {
-    EXPECT_THAT(Arch(PointLoad + "ye=0.3 xe=0.9").max_m, About(100.23));
+    // By hand for xe = -0.9: the 168 kN spread over 0.5101 to 0.8565 m; Ad = 20.72 + 168 · 0.7842
+    // = 152.47 kN; the shear vanishes at 0.8132 m, where M = 100.23 kNm. The wall beyond mid-span
+    // must weigh on the mirror image just as much.
+    for (const char* offset : {"xe=-0.9", "xe=0.9"}) {
+        EXPECT_THAT(Arch(PointLoad + "ye=0.3 " + offset).max_m, About(100.23)) << offset;
+    }
     for (const std::string height : {"ye=0.3", "ye=1.5", "ye=2.9"}) {
         for (const std::string offset : {"0.05", "0.9", "1.5"}) {
             SCOPED_TRACE(height + " " + offset);
@@ -124,6 +129,35 @@ TEST(ArchAction, ForcesAgreeWithANumericalIntegrationOfTheLoad) {
         EXPECT_THAT(erg.max_m, About(extreme, 0.05));
         EXPECT_THAT(1.35 * erg.auflager_g[1] + 1.5 * erg.auflager_q[1], About(erg.auflager_d[1]));
     }
+}
+
+TEST(ArchAction, ACheckSectionBeyondMidSpanCarriesTheFallingTriangle) {
+    // L = 0.46 m over lintels with h = 0.52 and 0.08 m: the sections lie 0.34 and 0.12 m from the
+    // support, together a span apart. The wall load between support and section is then, from
+    // either side, all of the triangle: VA(0.34) + VB(0.12) = 1.35 · 0.0875 · 0.46 (the lintels'
+    // plaster only). By hand, VA(0.34) = Ad - 1.35 (0.6478 - 0.866 · 7.07 · 0.12²) = -0.2911.
+    const std::string lintel = "mg=0 lw=0.3 la=0.24 b=0.175 d=0.24 gw=0 gamma_g=1.35 gamma_q=1.5 ";
+    const std::string steel = "art=0 fkBeton=25 fkStahl=500";
+    Verified job(Kind("woel", Item(Opening)) +
+                 Kind("stur", Item(lintel + "h=0.52", steel) + Item(lintel + "h=0.08", steel)));
+    job.CalcWoel(0, 0, -1);
+    EXPECT_THAT(job.aWoelErg[0].quer_d, ElementsAre(About(-0.2911, 1e-4), About(-0.2911, 1e-4)));
+    job.CalcWoel(0, 1, -1);
+    EXPECT_THAT(job.aSturErg[0].quer_d[0] + job.aSturErg[1].quer_d[1],
+                About(1.35 * 0.0875 * 0.46, 1e-9));
+}
+
+TEST(ArchAction, NothingIsLeftOverFromTheItemBefore) {
+    // The first item's point load lies above the apex and brings a polygon; the second has none.
+    const Verified job(Kind("woel", Item(Opening + PointLoad + "ye=2.9 xe=0.05") +
+                                        Item(Opening + "lfw=2 md=1 agk=3 yd=5")));
+    ASSERT_EQ(job.aWoelErg[0].npoly, 7);
+    const SWoelErg& second = job.aWoelErg[1];
+    EXPECT_FALSE(second.einzel);
+    EXPECT_THAT((std::array{second.peg, second.peq, second.le, second.ld, job.flaeche}),
+                testing::Each(0.0));
+    EXPECT_THAT(second.polyy, testing::Each(0.0));
+    EXPECT_EQ(job.npoly, 0);
 }
 
 TEST(ArchAction, DegenerateSpansAndLoadsGiveFiniteForces) {
