@@ -249,13 +249,19 @@ TEST_F(Host, TranslationsReplaceTextsButNeverFieldsAndNamesPrintAsTyped) {
     const std::string catalogue = folder.Write("en.txt",
                                                "Mauerwerksnachweise => Masonry checks\n"
                                                "Systemwerte => 100 %s system\n"
-                                               "@F.FFF => @AAA\n");
+                                               "@F.FFF => @AAA\n"
+                                               "Lichte Weite => Clear | width\n"
+                                               "Auflagerlänge => Bearing #Z 9\n"
+                                               "Systemlänge => Length #V 1 002\n");
     const std::string name = R"(a|b #Z 1 %n {\b})";
     ASSERT_EQ(Run(Job("M3", Arch("name='" + name + "'")), {"--translations", catalogue}).exitCode,
               0);
+    // A translation that would add a cell, a line number or a layout stands back for its source.
     EXPECT_THAT(support::Render(folder / "job.rtf").text,
                 AllOf(HasSubstr("Masonry checks"), HasSubstr("100 %s system"), HasSubstr("1.510"),
-                      HasSubstr(name)));
+                      HasSubstr(name), HasSubstr("Lichte Weite"), HasSubstr("Auflagerlänge"),
+                      HasSubstr("Systemlänge"), Not(HasSubstr("Clear")), Not(HasSubstr("Bearing")),
+                      Not(HasSubstr("Length"))));
 }
 
 }  // namespace

@@ -14,10 +14,14 @@ KXElement FindOrAdd(KXElement parent, const char* name, const char* desc) {
 
 }  // namespace
 
+KXElement ExportFolder(KXElement parent, const char* desc) {
+    return FindOrAdd(parent, "folder", desc);
+}
+
 void AddExportValue(KXElement parent, std::string_view path, const char* desc, const char* varName,
                     double value, const char* unit) {
     for (auto end = path.find('\\'); end != path.npos; end = path.find('\\')) {
-        parent = FindOrAdd(parent, "folder", std::string(path.substr(0, end)).c_str());
+        parent = ExportFolder(parent, std::string(path.substr(0, end)).c_str());
         path.remove_prefix(end + 1);
     }
     const KXElement leaf = FindOrAdd(parent, "value", desc);

@@ -11,6 +11,10 @@ namespace tolmar {
 void AddExportValue(KXElement parent, std::string_view path, const char* desc, const char* varName,
                     double value, const char* unit);
 
+/// The folder of that name below the parent, made when there is none. The name is one folder
+/// whatever it holds, a backslash included, as an item's name must be.
+KXElement ExportFolder(KXElement parent, const char* desc);
+
 void AddExportValueF(KXElement parent, std::string_view path, const char* desc, const char* varName,
                      float value, const char* unit);
 

@@ -5,14 +5,15 @@
 namespace tolmar {
 namespace {
 
-/// Support loads in kN, left and right.
+/// Support loads in kN, left and right, in the folder of the item within that of its kind. The
+/// folders are taken one by one: a path would split a name that holds a backslash.
 void ExportSupportLoads(KXElement exports, const char* kind, const input::SItem& item,
                         const result::Pair& permanent, const result::Pair& variable) {
-    const std::string path = std::string(kind) + '\\' + item.name + '\\';
-    AddExportValue(exports, path, "links_staendig", "agk", permanent[0], "kN");
-    AddExportValue(exports, path, "links_veraenderlich", "aqk", variable[0], "kN");
-    AddExportValue(exports, path, "rechts_staendig", "bgk", permanent[1], "kN");
-    AddExportValue(exports, path, "rechts_veraenderlich", "bqk", variable[1], "kN");
+    const KXElement folder = ExportFolder(ExportFolder(exports, kind), item.name.c_str());
+    AddExportValue(folder, "", "links_staendig", "agk", permanent[0], "kN");
+    AddExportValue(folder, "", "links_veraenderlich", "aqk", variable[0], "kN");
+    AddExportValue(folder, "", "rechts_staendig", "bgk", permanent[1], "kN");
+    AddExportValue(folder, "", "rechts_veraenderlich", "bqk", variable[1], "kN");
 }
 
 void ExportSpan(KXElement exports, const char* kind, const input::SItem& item,

@@ -55,6 +55,20 @@ TEST(Entry, SupportLoadsAreExportedAlsoForKindsThatAreNotWritten) {
     EXPECT_THAT(Exported(session.document, "ringbalken", "R"), are({5.4, 6, 5.4, 6}));
 }
 
+TEST(Entry, AnItemsNameIsOneExportFolderWhateverItHolds) {
+    // The arch of the test above: a point load of 40 + 8 kN at a quarter of the 4 m span.
+    const support::Session session(support::Job("M3", R"(
+        <woel><gruppe name="Pos. 1\2" lw="4" me="1" egk="40" eqk="8" xe="-1" ye="0.2"/></woel>)"));
+    TOLMN_Calc(session.document.Handle(), nullptr);
+
+    EXPECT_THAT(session.messages.shown, IsEmpty());
+    EXPECT_THAT(Exported(session.document, "gewoelbe", "Pos. 1\\2"),
+                testing::Pointwise(testing::DoubleNear(1e-9), std::vector{30.0, 6.0, 10.0, 2.0}));
+    const KXElement kind = KXDOM_FindFirstChildWithAttr(
+        KXDOM_FindFirstChild(session.document.Root(), "exports"), "desc", "gewoelbe");
+    EXPECT_EQ(KXDOM_FindFirstChildWithAttr(kind, "desc", "Pos. 1"), 0);
+}
+
 TEST(Entry, AfterAnErrorWhatWasWrittenStaysAndNothingIsDeleted) {
     const support::Session session(R"(<job><info norm="35"/><result old="1"/><exports old="1"/>
         <input><annotations ALLG="Anfang" resu="Ende"/>
