@@ -31,7 +31,8 @@ SBiegeCalcAus Design(const SBiegeCalcEin& ein) {
 }
 
 TEST(Bending, MechanicalRatioMatchesTheDesignTable) {
-    // The table for EN 1992-1-1 without compression steel, up to C50/60.
+    // The table for EN 1992-1-1 without compression steel, up to C50/60; it takes the steel strain
+    // up to 25 per mille.
     const struct {
         double mu, omega, xi, zeta;
     } rows[] = {{0.05, 0.0515, 0.076, 0.971}, {0.10, 0.1057, 0.131, 0.946},
@@ -51,15 +52,27 @@ TEST(Bending, MechanicalRatioMatchesTheDesignTable) {
 
 TEST(Bending, AreasMatchHandCalculations) {
     // Fc = 652.8 kN for the whole section; steel has 43.48 kN/cm², and 40 at 2 per mille.
+    // About As1 the load has Ms = M - 0.08 N; b d² fcd = 108.8 kNm. M 15 with N 42: mu = 0.107,
+    // omega = 0.1136 at 20 and 3.32 per mille. M 15 with N -100: mu = 0.211, omega = 0.2413 at 8.24
+    // and 3.5. M 30 with N -200: beyond x = 9 cm (Fc 198.2 kN at z = 16.26 cm) As2 takes
+    // 13.79 kNm at 1.94 per mille.
     const struct {
         float M, N;
         double As1, As2;
         int code;
-    } cases[] = {{15, 0, 1.87, 0, 0},        {-15, 0, 1.87, 0, 0},
-                 {45, 0, 6.40, 2.05, 0},     {2, 42, 0.77, 0.20, 0},
-                 {0, 100, 1.15, 1.15, 0},    {0, 0, 0, 0, 0},
-                 {0, -600, 0, 0, 0},         {0, -1000, 4.34, 4.34, 0},
-                 {16, -1000, 1.84, 6.84, 0}, {0, -3000, 29.34, 29.34, DolmstadCode::TooMuchSteel}};
+    } cases[] = {{15, 0, 1.87, 0, 0},
+                 {-15, 0, 1.87, 0, 0},
+                 {45, 0, 6.40, 2.05, 0},
+                 {2, 42, 0.77, 0.20, 0},
+                 {15, 42, 2.39, 0, 0},
+                 {15, -100, 0.72, 0, 0},
+                 {30, -200, 1.94, 2.22, 0},
+                 {0, 100, 1.15, 1.15, 0},
+                 {0, 0, 0, 0, 0},
+                 {0, -600, 0, 0, 0},
+                 {0, -1000, 4.34, 4.34, 0},
+                 {16, -1000, 1.84, 6.84, 0},
+                 {0, -3000, 29.34, 29.34, DolmstadCode::TooMuchSteel}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "M " << c.M << " N " << c.N);
         const SBiegeCalcAus aus = Design(Beam(c.M, c.N));
@@ -154,6 +167,20 @@ TEST(Bending, OtherShapesAreInEquilibriumToo) {
     ein.iQuer = 5;
     ein.werte = {5, 15, 20, 30, 40};
     SweepLoads(ein, 1400, 40, [](double t) { return 20 + 30 * t / 40; });
+    // Flanges 40/10 and 50/12, a web 12/30 and haunches of 5 between them.
+    ein.iQuer = 4;
+    ein.werte = {40, 10, 5, 12, 30, 50, 12, 5};
+    SweepLoads(ein, 1645, 62, [](double t) {
+        if (t < 10) return 40.0;
+        if (t < 15) return 40 - 28 * (t - 10) / 5;
+        if (t < 45) return 12.0;
+        return t < 50 ? 12 + 38 * (t - 45) / 5 : 50.0;
+    });
+    // A hexagon of side 20 lies on a side, 20 wide at the top and 40 at half its height.
+    ein.iQuer = 6;
+    ein.werte = {20};
+    const double h = 20 * std::sqrt(3.0);
+    SweepLoads(ein, 1.5 * h * 20, h, [&](double t) { return 20 + 40 * std::min(t, h - t) / h; });
 }
 
 TEST(Bending, WhatCannotBeDesignedSaysWhyAndGetsNoSteel) {

@@ -131,6 +131,18 @@ TEST(Masque, TheSteelOfTheBendingDesignCarriesJustItsLoad) {
     }
 }
 
+TEST(Masque, GivenSteelUnderCentralCompressionTakesTheStrainOfTheParabola) {
+    // 1700 (e - e²/4) + 4 · 20 e = 1000 kN gives e = 0.6685 per mille; at 2 per mille the section
+    // carries 1700 + 4 · 40 = 1860 kN.
+    const SMasqueAus aus = Calc(Given(Column(-1000, 0), 2, 2));
+    EXPECT_EQ(aus.iRet, 0);
+    EXPECT_NEAR(aus.epsRand1, -0.6685, 1e-4);
+    EXPECT_NEAR(aus.epsRand2, -0.6685, 1e-4);
+    EXPECT_NEAR(aus.epsStahl, -0.6685, 1e-4);
+    EXPECT_NEAR(aus.sicherheit, 1.86, 1e-4);
+    EXPECT_NEAR(aus.As, 4, 1e-6);
+}
+
 TEST(Masque, ALayerCanHaveItsOwnSteelAndAPrestrain) {
     // A tie of 100 kN with 5 cm² in each layer has 100 N/mm², which is 0.5 per mille.
     SMasqueEin ein = Given(Column(100, 0), 5, 5);

@@ -78,6 +78,22 @@ TEST(Shear, DeepBeamsAndHeavySteel) {
     EXPECT_NEAR(Design(ein).VRdc, 148.48, 0.01);
 }
 
+TEST(Shear, TheLeverArmIsTheSmallestOfItsForms) {
+    // z = min(0.9 d, max(d - 2 c, d - c - 3 cm)), c being the edge distance of the compressed
+    // layer.
+    const struct {
+        float h, d1, c, z;
+    } cases[] = {{24, 4, 4, 13}, {24, 4, 2, 16}, {24, 4, 0.5F, 18}, {100, 4, 4, 86.4F}};
+    for (const auto& c : cases) {
+        SSchubCalcEin ein = Beam(60);
+        ein.werte = {24, c.h};
+        ein.d1 = c.d1;
+        ein.d2 = c.c;
+        EXPECT_NEAR(Design(ein).z, c.z, 1e-4) << c.h << " " << c.c;
+        EXPECT_NEAR(Design(ein).versatz, c.z * Design(ein).cotTheta / 2, 1e-4);
+    }
+}
+
 TEST(Shear, AWantedAngleOnlySteepensTheStruts) {
     SSchubCalcEin ein = Beam(60);
     ein.thetaVorgabe = 40;

@@ -196,6 +196,19 @@ TEST(Biegung, AConcreteBeamGetsItsSteelAndThenItsStirrups) {
     EXPECT_EQ(schub.iCode, 0);
 }
 
+TEST(Biegung, TensionIsPositiveInNAndTheMomentPicksTheLayer) {
+    // The hand calculations of the section library's tests for 24/24, C20/25 and B500.
+    const struct {
+        double M, N, As1, As2;
+    } cases[] = {{15, 0, 1.87, 0}, {-15, 0, 1.87, 0}, {2, 42, 0.77, 0.20}, {15, -100, 0.72, 0}};
+    for (const auto& c : cases) {
+        const C1BiegeErgebnis erg = Bend(Design(Norm::EC2), {.N = c.N, .M = c.M});
+        EXPECT_NEAR(erg.As1, c.As1, 0.005) << c.M << " " << c.N;
+        EXPECT_NEAR(erg.As2, c.As2, 0.005) << c.M << " " << c.N;
+        EXPECT_EQ(erg.iRet, 0);
+    }
+}
+
 TEST(Biegung, MasonryTakesItsStrengthWithoutTheLongTermFactor) {
     // fd = 6 / 1.5 and mu = 0.20; at 3.16 and 5 per mille omega is 0.2275 by hand.
     C1BemessungDIN1053Bewehrt design({.fck = 6, .epsc_zul = 3}, {.epss_zul = 5});
