@@ -71,8 +71,8 @@ Example Flachsturz() {
             {"Flachsturz Zimmertür", "mit fk = 2.90 MN/m² mit fyk = 500.00 MN/m²",
              "zul_Qd = 24.83 kN > vorh_Qd", "Flachsturz Doppeltür",
              "Eigengewicht des Sturzes gs = 1.99 kN/m", "aus Gewölbewirkung Wand Wohnzimmer",
-             "Flachsturz Durchgang Flur", "zul_Qd = 15.31 kN < vorh_Qd",
-             "Achtung: Querschnitt reicht nicht aus !"}};
+             "Wandgewicht (incl. Putz) gw = 4.36 kN/m\n", "Flachsturz Durchgang Flur",
+             "zul_Qd = 15.31 kN < vorh_Qd", "Achtung: Querschnitt reicht nicht aus !"}};
 }
 
 // Window: q = 32.55 kN/m over 1.92 m; mu = 0.138 gives omega = 0.149; the minimum stirrups
@@ -93,6 +93,7 @@ Example Sturz() {
             {"Sturz Wohnzimmerfenster", "max. Moment max.Md = 15.00 kNm",
              "Biegung erf.As1 = 1.87 cm² gewählt", "Schub VEd VRd,ct VRd,max VRd,sy asw",
              "Sturz Terrassentür", "Eigengewicht des Sturzes gSt = 2.31 kN/m",
+             "Wandgewicht (incl. Putz) gwk = 8.75 kN/m\n",
              "Deckenauflagerkraft ADgk = 14.50 kN/m ADqk = 5.60 kN/m",
              "Einzellast Pegk = 18.00 kN Peqk = 12.00 kN", "bei xm = ", "Sturz Kellerfenster",
              "Schub vorh_τ = 0.089 MN/m² zul_τ = 0.178 MN/m²", "wegen Fugenversagen"}};

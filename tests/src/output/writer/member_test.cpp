@@ -89,11 +89,11 @@ TEST(WriteStur, UniformLoadShowsOneSupport) {
     EXPECT_EQ(job.Number("result/stur/gruppe/bemessung", "zul_tau"), 0.0);
 }
 
-// Own weight 0.24 * (0.5 * 25 + 2 * 0.3); wall (0.24 * 10 + 2 * 0.3) * 0.866 * 2.
+// Own weight 0.24 * (0.5 * 25 + 2 * 0.3); the wall's line load (0.24 * 10 + 2 * 0.3) * 0.866 * 2.
 TEST(WriteStur, PointLoadShowsBothSupportsAndWhereTheMomentPeaks) {
     const Written job("M5", Woel("md='1' me='1'") + Stur("mg='1' nrw='7'"));
     EXPECT_THAT(job.lines, IsSupersetOf({"Eigengewicht des Sturzes|gSt|=|3.14||kN/m",
-                                         "Wandgewicht (incl. Putz)|gwk|=|5.20||kN/m²",
+                                         "Wandgewicht (incl. Putz)|gwk|=|5.20||kN/m",
                                          "Einzellast|Pegk|=|4.00||kN|Peqk|=|3.00||kN",
                                          "in Höhe|hd|=|0.500||m", "in Höhe|he|=|0.800||m"}));
     EXPECT_EQ(job.Count("|bei xm|=|1.0"), 1);
