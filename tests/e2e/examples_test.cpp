@@ -90,7 +90,7 @@ Example Sturz() {
              {"stur", 1, "system", "bqk", 14.205},
              {"stur", 2, "bemessung", "vorh_tau", 0.0894},
              {"stur", 2, "bemessung", "ausnutz_fuge", 0.5031}},
-            {"Sturz Wohnzimmerfenster", "max. Moment max.Md = 15.00 kNm",
+            {"Sturz Wohnzimmerfenster (nach DIN EN 1996 (EC6))\n", "max. Moment max.Md = 15.00 kNm",
              "Biegung erf.As1 = 1.87 cm² gewählt", "Schub VEd VRd,ct VRd,max VRd,sy asw",
              "Sturz Terrassentür", "Eigengewicht des Sturzes gSt = 2.31 kN/m",
              "Wandgewicht (incl. Putz) gwk = 8.75 kN/m\n",
