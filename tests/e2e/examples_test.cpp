@@ -41,17 +41,19 @@ void PrintTo(const Example& example, std::ostream* out) {
 // Md = 1.35 * 5.474 * L² / 12 + 27.975 * 1.0925 / 2 * (L / 2 - 1.0925 / 4).
 // Door: L = 2.67, the floor 5.6 * 2.208 / 2 on each support, the post 12 kN at 1.785 m.
 Example Gewoelbe() {
-    return {"m3-gewoelbe",
-            {4, "qD", 2},
-            0,
-            {{"woel", 0, "system", "agk", 10.206},
-             {"woel", 0, "system", "max_m", 10.304},
-             {"woel", 1, "system", "aqk", 10.160},
-             {"woel", 1, "system", "bqk", 14.205}},
-            {"Lasten über den Öffnungen", "Gewölbewirkung Küchenfenster (nach DIN EN 1996 (EC6))",
-             "Systemlänge l = 1.670 m", "aus Mauerwerk qM = 5.47 kN/m", "Schnittgrößen",
-             "maximales Moment max_Md = 10.30 kNm", "Gewölbewirkung Terrassentür",
-             "Einflussbreite l = 1.386 m", "keine Öffnungen liegen."}};
+    return {
+        "m3-gewoelbe",
+        {4, "qD", 2},
+        0,
+        {{"woel", 0, "system", "agk", 10.206},
+         {"woel", 0, "system", "max_m", 10.304},
+         {"woel", 1, "system", "aqk", 10.160},
+         {"woel", 1, "system", "bqk", 14.205}},
+        {"Lasten über den Öffnungen", "Gewölbewirkung Küchenfenster (nach DIN EN 1996 (EC6))",
+         "Systemlänge l = 1.670 m", "Teilsicherheits-Lastbeiwerte γg = 1.350 γq = 1.500",
+         "aus Mauerwerk qM = 5.47 kN/m", "aus DeckenAuflagerlast agk = 14.50 kN/m aqk = 5.60 kN/m",
+         "Schnittgrößen", "maximales Moment max_Md = 10.30 kNm", "Gewölbewirkung Terrassentür",
+         "Einflussbreite l = 1.386 m", "keine Öffnungen liegen."}};
 }
 
 // q = 17.4 kN/m, lambda = L / (4 * 0.34), zul_q = 0.14 * 175 * 0.34 * (lambda + 0.4) /
@@ -66,13 +68,16 @@ Example Flachsturz() {
              {"flas", 0, "bemessung", "ausnutz_a", 0.3831},
              {"flas", 1, "system", "agk", 7.460},
              {"flas", 2, "bemessung", "ausnutz_b", 1.048}},
-            {"Flachsturz Zimmertür", "zul_Qd = 24.83 kN > vorh_Qd", "Flachsturz Doppeltür",
-             "aus Gewölbewirkung Wand Wohnzimmer", "Flachsturz Durchgang Flur",
+            {"Flachsturz Zimmertür", "mit fk = 2.90 MN/m² mit fyk = 500.00 MN/m²",
+             "zul_Qd = 24.83 kN > vorh_Qd", "Flachsturz Doppeltür",
+             "Eigengewicht des Sturzes gs = 1.99 kN/m", "aus Gewölbewirkung Wand Wohnzimmer",
+             "Wandgewicht (incl. Putz) gw = 4.36 kN/m\n", "Flachsturz Durchgang Flur",
              "zul_Qd = 15.31 kN < vorh_Qd", "Achtung: Querschnitt reicht nicht aus !"}};
 }
 
 // Window: q = 32.55 kN/m over 1.92 m; mu = 0.138 gives omega = 0.149; the minimum stirrups
-// 0.16 * 2.21 / 500 * 2400 govern. Door: the variable loads of the door in m3-gewoelbe.
+// 0.16 * 2.21 / 500 * 2400 govern. Door: the variable loads of the door in m3-gewoelbe; its own
+// weight 0.24 * (0.365 * 25 + 2 * 0.25) with the plaster of both faces.
 // Cellar: V = 7.047 kN on 0.365 * 0.9 * 0.24 m² against (0.22 + 0.4 * 0.1162) / 1.5.
 Example Sturz() {
     return {"m5-sturz",
@@ -85,10 +90,13 @@ Example Sturz() {
              {"stur", 1, "system", "bqk", 14.205},
              {"stur", 2, "bemessung", "vorh_tau", 0.0894},
              {"stur", 2, "bemessung", "ausnutz_fuge", 0.5031}},
-            {"Sturz Wohnzimmerfenster", "max. Moment max.Md = 15.00 kNm",
+            {"Sturz Wohnzimmerfenster (nach DIN EN 1996 (EC6))\n", "max. Moment max.Md = 15.00 kNm",
              "Biegung erf.As1 = 1.87 cm² gewählt", "Schub VEd VRd,ct VRd,max VRd,sy asw",
-             "Sturz Terrassentür", "Einzellast Pegk = 18.00 kN Peqk = 12.00 kN",
-             "bei xm = ", "Sturz Kellerfenster", "wegen Fugenversagen"}};
+             "Sturz Terrassentür", "Eigengewicht des Sturzes gSt = 2.31 kN/m",
+             "Wandgewicht (incl. Putz) gwk = 8.75 kN/m\n",
+             "Deckenauflagerkraft ADgk = 14.50 kN/m ADqk = 5.60 kN/m",
+             "Einzellast Pegk = 18.00 kN Peqk = 12.00 kN", "bei xm = ", "Sturz Kellerfenster",
+             "Schub vorh_τ = 0.089 MN/m² zul_τ = 0.178 MN/m²", "wegen Fugenversagen"}};
 }
 
 // Eaves: q = 1.56 + 0.252 + 1.83 kN/m over 5.92 m; about the steel 15.955 - 42 * 0.11 kNm, so
@@ -104,7 +112,8 @@ Example Ringbalken() {
              {"riba", 1, "bemessung", "vorh_tau", 0.0262}},
             {"Ringbalken Traufwand", "Dicke der Dämmung dd = 6.5 cm",
              "gesamt von links ges_ld = 3.64 kN/m", "Zugkraft (Ringanker) Zd = 42.0 kN",
-             "Biegung innen = außen erf.As = 2.0", "Ringbalken Garagenwand"}};
+             "Biegung innen = außen erf.As = 2.0", "Ringbalken Garagenwand",
+             "Schub vorh.τ = 0.026 MN/m² zul.τ = 0.121 MN/m²"}};
 }
 
 // Cellar wall: 23.4 kN on 0.9 * 0.365 m² against 0.45 * 0.39 * sqrt(1 + 0.074 / 0.39) / 1.5.

@@ -45,11 +45,13 @@ void PrintLintelLoads(Page& page, const ArchLoadLines& lines, const input::SLint
         PrintUniformLoad(page, lintel.ggk, lintel.gqk, lintel);
         return;
     }
-    page.Print(lines.ownWeight, lintel.OwnWeight());
     if (!arch) {
+        page.Print(lines.ownWeight, lintel.OwnWeight());
         page.Print(ArchMissing, lintel.nrw);
         return;
     }
+    // The weight that the arch model carried, which includes the plaster.
+    page.Print(lines.ownWeight, arch->erg.gm);
     page.Print(lines.source, arch->item.name);
     page.Print(lines.wall, arch->erg.qm);
     if (arch->item.md == 1) {

@@ -75,7 +75,8 @@ void PrintLoads(Page& page, const input::STfpr& item) {
     page.Print(tfpr::Permanent, item.paufg, item.gamma_g);
     page.Print(tfpr::Variable, item.paufq, item.gamma_q);
     page.Break();
-    page.Print(item.lri == 0 ? tfpr::LoadInPlane : tfpr::LoadAcrossPlane);
+    // As the enhancement factor, which is fixed for this one code only.
+    page.Print(item.lri == 1 ? tfpr::LoadAcrossPlane : tfpr::LoadInPlane);
 }
 
 void PrintMaterial(Page& page, const result::STfprErg& erg) {

@@ -47,6 +47,7 @@ struct SWoelErg : SSpanForces {
     double lw = 0.0;      ///< clear width used, m
     double la = 0.0;      ///< bearing length used, m
     double qm = 0.0;      ///< wall load at the apex of the load triangle, kN/m
+    double gm = 0.0;      ///< own weight of the member with its plaster, kN/m; 0 without one
     double ld = 0.0;      ///< length of the floor load, m; 0 when it lies above the triangle
     bool einzel = false;  ///< the point load acts on the span; otherwise all below is 0
     double le = 0.0;      ///< length that it spreads over, m

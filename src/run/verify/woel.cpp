@@ -122,6 +122,7 @@ SWoelErg C1Berechnung::CalcArchModel(const SWoel& item, const input::SLintel* me
     erg.lw = member ? member->lw : item.lw;
     erg.la = member ? member->la : item.la;
     erg.syslen = SystemLength(erg.lw, erg.la);
+    erg.gm = ownWeight;
     erg.qm = WallWeight(item) * Apex(erg.syslen);
     erg.ld = FloorLength(item, erg.syslen);
     SpreadPointLoad(item, erg, *this);

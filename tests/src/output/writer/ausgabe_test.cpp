@@ -1,4 +1,5 @@
 #include "items.h"
+#include "lingrel/host.h"
 
 namespace tolmar {
 namespace {
@@ -82,6 +83,22 @@ TEST(Ausgabe, PicturesAppearInOrderWhenTheirSwitchIsOne) {
 TEST(Ausgabe, NameWithMarkersIsPrintedAsTyped) {
     const Written job("M5", Woel(R"(name='a|b #Z 2 %s {\b}')") + Stur("mg='1' nrw='7'"));
     EXPECT_THAT(job.lines, Contains(R"(aus Gewölbewirkung|a|b #Z 2 %s {\b})"));
+}
+
+// The row's number stands at its end, so a line that a translation lengthens keeps it whole.
+TEST(Ausgabe, LineThatATranslationLengthensKeepsItsRow) {
+    struct Catalogue {
+        Catalogue() {
+            lingrel::SetCatalogue(
+                "[Ferlan_o_Tolm]\nTeilsicherheits-Lastbeiwerte => "
+                "Teilsicherheitsbeiwerte der ständigen und der veränderlichen "
+                "Einwirkungen\n");
+        }
+        ~Catalogue() { lingrel::SetCatalogue(""); }
+    } catalogue;
+    const Written job("M3", Woel());
+    EXPECT_THAT(job.lines, Contains("Teilsicherheitsbeiwerte der ständigen und der veränderlichen "
+                                    "Einwirkungen|γg|=|1.350|||γq|=|1.500||"));
 }
 
 TEST(WriteWoel, WithoutValuesOnlyTitlesAndFactorsRemain) {

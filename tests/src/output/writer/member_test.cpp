@@ -51,6 +51,25 @@ TEST(FailureMark, MissingArchActionIsNamedInPlaceOfItsLoads) {
     }
 }
 
+// The arch item spans as far as the members, 2 m, so by equilibrium a member's support takes half
+// of its own weight over 2 m, g * 1 m, more than the arch's. With the plaster of both faces:
+// g = 0.24 * (0.5 * 25 + 2 * 0.3) for the lintel and 0.24 * (0.55 * 20 + 2 * 0.3) for the flat one.
+TEST(Lintels, OwnWeightIsTheOneInTheSupportForces) {
+    const struct {
+        const char* module;
+        std::string tag;
+        std::string line;
+    } cases[] = {{"M5", "stur", "Eigengewicht des Sturzes|gSt|=|3.14||kN/m"},
+                 {"M4", "flas", "Eigengewicht des Sturzes|gs|=|2.78||kN/m"}};
+    for (const auto& [module, tag, line] : cases) {
+        const Written job(module, Woel() + Stur("mg='1' nrw='7'") + Flas("mg='1' nrw='7'"));
+        EXPECT_THAT(job.lines, Contains(line));
+        const double member = job.Number("result/" + tag + "/gruppe/system", "agk");
+        const double arch = job.Number("result/woel/gruppe/system", "agk");
+        EXPECT_NEAR(member - arch, tag == "stur" ? 3.144 : 2.784, 1e-9) << tag;
+    }
+}
+
 TEST(Lintels, SpanBeyondThreeMetresIsWarnedOf) {
     for (const char* module : {"M4", "M5"}) {
         for (const auto& [span, warnings] : {std::pair{"lw='3' la='0'", 0}, {"lw='2.801'", 1}}) {
@@ -70,11 +89,11 @@ TEST(WriteStur, UniformLoadShowsOneSupport) {
     EXPECT_EQ(job.Number("result/stur/gruppe/bemessung", "zul_tau"), 0.0);
 }
 
-// Own weight 0.24 * 0.5 * 25; wall (0.24 * 10 + 2 * 0.3) * 0.866 * 2.
+// Own weight 0.24 * (0.5 * 25 + 2 * 0.3); the wall's line load (0.24 * 10 + 2 * 0.3) * 0.866 * 2.
 TEST(WriteStur, PointLoadShowsBothSupportsAndWhereTheMomentPeaks) {
     const Written job("M5", Woel("md='1' me='1'") + Stur("mg='1' nrw='7'"));
-    EXPECT_THAT(job.lines, IsSupersetOf({"Eigengewicht des Sturzes|gSt|=|3.00||kN/m",
-                                         "Wandgewicht (incl. Putz)|gwk|=|5.20||kN/m²",
+    EXPECT_THAT(job.lines, IsSupersetOf({"Eigengewicht des Sturzes|gSt|=|3.14||kN/m",
+                                         "Wandgewicht (incl. Putz)|gwk|=|5.20||kN/m",
                                          "Einzellast|Pegk|=|4.00||kN|Peqk|=|3.00||kN",
                                          "in Höhe|hd|=|0.500||m", "in Höhe|he|=|0.800||m"}));
     EXPECT_EQ(job.Count("|bei xm|=|1.0"), 1);

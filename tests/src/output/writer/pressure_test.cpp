@@ -202,6 +202,8 @@ TEST(WriteTfpr, StatesTheEnhancementFactorThatWasUsed) {
         const Written job("M9", Tfpr(lri));
         EXPECT_EQ(job.Count("=  1.30 ("), fixed) << lri;
         EXPECT_EQ(job.Count("1 + 0.1 * a1 / l1"), 1 - fixed) << lri;
+        EXPECT_EQ(job.Count("Belastung wirkt senkrecht zur Wandebene"), fixed) << lri;
+        EXPECT_EQ(job.Count("Belastung wirkt in Wandebene"), 1 - fixed) << lri;
     }
 }
 
