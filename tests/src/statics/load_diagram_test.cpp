@@ -144,6 +144,16 @@ TEST_F(LoadDiagram, ANegativeDisplayCodeHangsTheLoadBelowTheBeam) {
     EXPECT_GT(Polygons(Drawn(), 4).at(0).top, 500);
 }
 
+// On a 3-4-5 slope the member rises at atan(3/4), 36.87 degrees.
+TEST_F(LoadDiagram, ALengthwiseLoadIsLabelledAlongItsMember) {
+    Load({.a = 2, .b = 4, .value1 = 3, .value2 = 5, .Typ = figur::Laengs});
+    MORLIX_PlotLasten(1, 0, 8, 8, 2, modus::Linie, SLastbild::Lasten, 0, false, false);
+    const emf::Picture picture = Picture();
+    for (const char* label : {"3.00", "5.00"}) {
+        EXPECT_NEAR(picture.Find(label).degrees, 36.87, 0.1) << label;
+    }
+}
+
 TEST_F(LoadDiagram, ThereIsNoLimitToTheLoadsOrTheirRows) {
     for (int i = 0; i < 210; ++i) {
         Load({.kind = lastart::Temperatur, .a = 0.01F * i, .b = 5, .value1 = 1, .text = "T"});

@@ -102,6 +102,19 @@ TEST(ZustandsLinie, MomentLineOfASimpleBeamGivesItsAreaAndDeflection) {
     EXPECT_DOUBLE_EQ(unit.CalcProduktIntegral(unit), l * l * l / 48.0);
 }
 
+// Unit loads at a = 2 m and at b = 4 m of a simple beam of l = 6 m: each moment line is a triangle
+// 4/3 high, and their corners do not meet. By the work equation their product is the deflection at
+// b under the load at a, EI w = a (l - b) (2 l b - a² - b²) / (6 l) = 28/9, and by Maxwell's rule
+// the same the other way round.
+TEST(ZustandsLinie, ProductOfTwoMomentLinesIsTheDeflectionOfEitherLoad) {
+    ZustandsLinie atA = LineOf({{0, 0}, {2, 4.0 / 3.0}, {6, 0}});
+    ZustandsLinie atB = LineOf({{0, 0}, {4, 4.0 / 3.0}, {6, 0}});
+    EXPECT_NEAR(atA.CalcProduktIntegral(atB), 28.0 / 9.0, 1e-12);
+    EXPECT_NEAR(atB.CalcProduktIntegral(atA), 28.0 / 9.0, 1e-12);
+    EXPECT_NEAR(atB.CalcZ(2.0), 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(atA.CalcZ(4.0), 2.0 / 3.0, 1e-12);
+}
+
 // P = 12 at 2 m of a 6 m beam: V is 8, then -4. Its area is the difference of the end moments, 0,
 // the area of its magnitude twice the largest moment, and that of its square 64·2 + 16·4.
 TEST(ZustandsLinie, ShearLineKeepsItsFallingJump) {
