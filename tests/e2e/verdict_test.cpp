@@ -1062,7 +1062,9 @@ TEST_P(Verdicts, HoldTheirLaws) {
     // The generators must reach both sides of every verdict to be worth anything. An arch
     // action has none.
     EXPECT_GT(passed, 0);
-    if (kind.tag != "woel") EXPECT_LT(passed, static_cast<int>(items.size()));
+    if (kind.tag != "woel") {
+        EXPECT_LT(passed, static_cast<int>(items.size()));
+    }
     std::printf("%s: %zu items, %d read as passed\n", kind.code.c_str(), items.size(), passed);
 }
 
