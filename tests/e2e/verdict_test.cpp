@@ -31,6 +31,7 @@ struct Item {
     Keys gruppe;
     Keys mate;   ///< mateEC
     Keys mate2;  ///< mateEC2, for a bearing on stronger masonry; empty otherwise
+    Keys arch;   ///< the arch action that loads a lintel or flat lintel; empty for a uniform load
 };
 
 /// What came back for one item: every value of its `gruppe` as "element.key" ("key" for the
@@ -88,15 +89,26 @@ std::string Attributes(const Keys& keys) {
 }
 
 std::string Job(const std::string& code, const std::string& tag, const std::vector<Item>& items) {
+    // Each member under an arch action gets one of its own, numbered as its place in the job.
+    std::string arches;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (items[k].arch.empty()) continue;
+        arches += "<gruppe name=\"W" + std::to_string(k + 1) + "\" lfw=\"" + std::to_string(k + 1) +
+                  "\"" + Attributes(items[k].arch) + "/>\n";
+    }
+    if (!arches.empty()) arches = "<woel>\n" + arches + "</woel>\n";
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<job progname=\"KELD\" "
         "modulename=\"" +
         code +
         "\" version=\"1.0\">\n<info norm=\"36\" laendercode=\"1\" "
-        "bModularisieren=\"1\" progDesc=\"Prüfung\"/>\n<input nPage=\"1\">\n<" +
-        tag + ">\n";
-    for (const Item& item : items) {
-        xml += "<gruppe name=\"" + item.name + "\"" + Attributes(item.gruppe) + ">";
+        "bModularisieren=\"1\" progDesc=\"Prüfung\"/>\n<input nPage=\"1\">\n" +
+        arches + "<" + tag + ">\n";
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const Item& item = items[k];
+        xml += "<gruppe name=\"" + item.name + "\"" + Attributes(item.gruppe);
+        if (!item.arch.empty()) xml += " mg=\"1\" nrw=\"" + std::to_string(k + 1) + "\"";
+        xml += ">";
         if (!item.mate.empty()) xml += "<mateEC" + Attributes(item.mate) + "/>";
         if (!item.mate2.empty()) xml += "<mateEC2" + Attributes(item.mate2) + "/>";
         xml += "</gruppe>\n";
@@ -274,11 +286,36 @@ double SystemLength(const Item& item) {
     return item.gruppe.at("lw") + 2.0 * item.gruppe.at("la") / 3.0;
 }
 
+/// Under an arch action of the same span a member takes the arch's support loads and its own
+/// weight, b (d gw + 2 putz) over the span, half on each side.
+void ArchSpanLaws(const Item& item, const Outcome& o, Faults& faults) {
+    const Keys& k = item.gruppe;
+    const double l = SystemLength(item);
+    const double own = k.at("b") * (k.at("d") * k.at("gw") + 2 * item.arch.at("putz")) * l;
+    const double g = o["system.agk"] + o["system.bgk"];
+    const double archG = o["arch.system.agk"] + o["arch.system.bgk"];
+    faults.Check(Near(g, archG + own, 1e-6, 1e-9), item,
+                 "permanent supports " + Number(g) + " are not those of the arch " + Number(archG) +
+                     " and the own weight " + Number(own));
+    for (const char* key : {"system.aqk", "system.bqk"}) {
+        faults.Check(Near(o[key], o["arch." + std::string(key)], 1e-6, 1e-9), item,
+                     std::string(key) + " is not that of the arch action");
+    }
+    faults.Check(o["system.xm"] >= -1e-9 && o["system.xm"] <= l + 1e-9, item,
+                 "the largest moment lies outside the span");
+}
+
 /// A simply supported span under a uniform load: each support takes half of it, and the largest
 /// moment is q L² / 8.
 void UniformSpanLaws(const Item& item, const Outcome& o, double gammaG, double gammaQ,
                      Faults& faults) {
     const double l = SystemLength(item);
+    faults.Check((l > 3.0 + 1e-9) == Mentions(o, "l > 3.0 m nicht erlaubt"), item,
+                 "the warning on the system length disagrees with l = " + Number(l));
+    if (!item.arch.empty()) {
+        ArchSpanLaws(item, o, faults);
+        return;
+    }
     const double g = item.gruppe.at("ggk");
     const double q = item.gruppe.at("gqk");
     faults.Check(Near(o["system.syslen"], l), item, "syslen is not lw + 2 la / 3");
@@ -288,8 +325,6 @@ void UniformSpanLaws(const Item& item, const Outcome& o, double gammaG, double g
                  "variable support forces are not q L / 2 each");
     faults.Check(Near(o["system.max_m"], (gammaG * g + gammaQ * q) * l * l / 8), item,
                  "max_m is not the design load times L² / 8");
-    faults.Check((l > 3.0 + 1e-9) == Mentions(o, "l > 3.0 m nicht erlaubt"), item,
-                 "the warning on the system length disagrees with l = " + Number(l));
 }
 
 /// The concrete shear table: VEd, VRd,ct, VRd,max, ... in the row after the units.
@@ -315,11 +350,14 @@ void FlasLaws(const Item& item, const Outcome& o, Faults& faults) {
     UniformSpanLaws(item, o, 1.35, 1.5, faults);  // the factors of a flat lintel are fixed
     const double a = o["bemessung.ausnutz_a"];
     const double b = o["bemessung.ausnutz_b"];
-    faults.Check(Near(a, b), item, "a symmetric flat lintel has unequal support utilisations");
-    const double load = 1.35 * o["system.agk"] + 1.5 * o["system.aqk"];
+    const bool symmetric = item.arch.empty() || item.arch.at("me") != 1;
+    faults.Check(!symmetric || Near(a, b), item,
+                 "a symmetric flat lintel has unequal support utilisations");
+    const double left = 1.35 * o["system.agk"] + 1.5 * o["system.aqk"];
+    const double right = 1.35 * o["system.bgk"] + 1.5 * o["system.bqk"];
     if (o["bemessung.zul_q"] > 0.0) {
-        faults.Check(Near(a, load / o["bemessung.zul_q"]), item,
-                     "ausnutz_a is not the design support force over zul_q");
+        faults.Check(Near(a, left / o["bemessung.zul_q"]) && Near(b, right / o["bemessung.zul_q"]),
+                     item, "ausnutz_a, ausnutz_b are not the design support forces over zul_q");
     }
     const bool warned = Mentions(o, "Querschnitt reicht nicht aus");
     faults.Check(warned || (std::max(a, b) <= 1.0 && !o.failed), item,
@@ -588,22 +626,33 @@ Item Woel(Random& r) {
     return item;
 }
 
-/// A uniformly loaded member over an opening; its height and depth fit each other.
-Keys Opening(Random& r) {
+/// A member over an opening, under a uniform load or now and then under an arch action of its
+/// own span; its height and depth fit each other.
+Item Opening(Random& r) {
     const double d = r.Pick(std::vector<double>{0.115, 0.175, 0.24, 0.30, 0.365, 0.50});
-    return {{"b", r.Pick(std::vector<double>{0.115, 0.175, 0.24, 0.30, 0.365})},
-            {"d", d},
-            {"h", d - r.Pick(std::vector<double>{0.03, 0.035, 0.04})},
-            {"lw", r.Step(0.6, 3.0, 0.01)},
-            {"la", r.Pick(std::vector<double>{0.0, 0.115, 0.125, 0.175, 0.24})},
-            {"mg", 0},
-            {"ggk", LoadOrZero(r, 1, 40, 0.1)},
-            {"gqk", LoadOrZero(r, 0, 20, 0.1)},
-            {"mit", 0}};
+    Keys keys = {{"b", r.Pick(std::vector<double>{0.115, 0.175, 0.24, 0.30, 0.365})},
+                 {"d", d},
+                 {"h", d - r.Pick(std::vector<double>{0.03, 0.035, 0.04})},
+                 {"lw", r.Step(0.6, 3.0, 0.01)},
+                 {"la", r.Pick(std::vector<double>{0.0, 0.115, 0.125, 0.175, 0.24})},
+                 {"mg", 0},
+                 {"ggk", LoadOrZero(r, 1, 40, 0.1)},
+                 {"gqk", LoadOrZero(r, 0, 20, 0.1)},
+                 {"mit", 0}};
+    Item item{.gruppe = keys};
+    if (r.Chance(0.35)) {
+        item.arch = Woel(r).gruppe;
+        for (const char* key : {"lw", "la"}) item.arch[key] = keys[key];
+        item.gruppe.erase("ggk");
+        item.gruppe.erase("gqk");
+        item.gruppe.erase("mg");
+        item.gruppe["gw"] = r.Step(16, 25, 1);
+    }
+    return item;
 }
 
 Item Flas(Random& r) {
-    Item item{.gruppe = Opening(r)};
+    Item item = Opening(r);
     // Other factors than the fixed ones must have no effect.
     item.gruppe["gamma_g"] = r.Chance(0.3) ? 1.0 : 1.35;
     item.gruppe["gamma_q"] = 1.5;
@@ -612,7 +661,7 @@ Item Flas(Random& r) {
 }
 
 Item Stur(Random& r) {
-    Item item{.gruppe = Opening(r)};
+    Item item = Opening(r);
     Factors(r, item.gruppe);
     item.mate = r.Chance(0.5) ? Concrete(r) : Masonry(r);
     return item;
@@ -768,6 +817,16 @@ void MaterialStrength(Item& item, double factor) {
     Scale(item.mate2, {"fk"}, factor);
 }
 
+void MemberLoad(Item& item, double factor) {
+    Scale(item.gruppe, {"ggk", "gqk", "gw"}, factor);
+    Scale(item.arch, {"agk", "aqk", "egk", "eqk", "gamma_w", "putz"}, factor);
+}
+
+/// A uniform load is its own mirror image.
+void MirrorArch(Item& item) {
+    if (!item.arch.empty()) item.arch["xe"] = -item.arch["xe"];
+}
+
 std::vector<Kind> Kinds() {
     return {
         {"M3",
@@ -791,11 +850,9 @@ std::vector<Kind> Kinds() {
         {"M4",
          "flas",
          Flas,
-         [](Item& item, double f) {
-             Scale(item.gruppe, {"ggk", "gqk"}, f);
-         },
+         MemberLoad,
          MaterialStrength,
-         nullptr,
+         MirrorArch,
          {"bemessung.erf_as", "bemessung.ausnutz_a", "bemessung.ausnutz_b", "system.max_m"},
          {"bemessung.erf_as", "bemessung.ausnutz_a", "bemessung.ausnutz_b"},
          FlasLaws,
@@ -810,11 +867,9 @@ std::vector<Kind> Kinds() {
         {"M5",
          "stur",
          Stur,
-         [](Item& item, double f) {
-             Scale(item.gruppe, {"ggk", "gqk"}, f);
-         },
+         MemberLoad,
          MaterialStrength,
-         nullptr,
+         MirrorArch,
          {"bemessung.erf_as", "bemessung.erf_as2", "bemessung.quer", "bemessung.erf_asw",
           "bemessung.ausnutz_fuge", "bemessung.ausnutz_stein", "bemessung.vorh_tau"},
          // Not the stirrups: their minimum grows with the tensile strength of the concrete.
@@ -935,12 +990,18 @@ protected:
             const std::string job = folder.Write(stem + ".xml", Job(kind.code, kind.tag, batch));
             const support::Outcome run = support::RunTolmar({"--out", folder.Path(), job});
             ASSERT_EQ(run.exitCode, 0) << run.err << "\n" << support::Read(job);
-            std::map<std::string, Outcome> read =
-                ReadResults(support::Read(folder / (stem + ".result.xml")), kind.tag);
+            const std::string results = support::Read(folder / (stem + ".result.xml"));
+            std::map<std::string, Outcome> read = ReadResults(results, kind.tag);
             ReadReport(support::Read(folder / (stem + ".rtf")), read);
-            for (const Item& item : batch) {
+            std::map<std::string, Outcome> arches = ReadResults(results, "woel");
+            for (std::size_t k = 0; k < batch.size(); ++k) {
+                const Item& item = batch[k];
                 ASSERT_TRUE(read.contains(item.name)) << item.name << " has no result";
-                outcomes[item.name] = read[item.name];
+                Outcome& outcome = outcomes[item.name] = read[item.name];
+                if (item.arch.empty()) continue;
+                for (const auto& [key, value] : arches["W" + std::to_string(k + 1)].values) {
+                    outcome.values["arch." + key] = value;
+                }
             }
         }
     }
