@@ -269,6 +269,19 @@ void GeneralLaws(const Item& item, const Outcome& outcome, Faults& faults) {
     }
     faults.Check(!outcome.failed || !ReadsPassed(outcome), item,
                  "has the failure mark but its section reads as passed");
+
+    // A utilisation above 1 is a failed check, which the report must not hide. A bearing may
+    // fail as it stands when a pad or stronger masonry below it takes the load; the shear of
+    // reinforced masonry with the code 2 is among the results only.
+    const bool remedied = outcome.Has("kissen.ausnutz") || outcome.Has("hoeher.ausnutz");
+    const bool shearUnshown = item.gruppe.contains("ks") && item.gruppe.at("ks") != 1;
+    for (const std::string& key : Utilisations(outcome)) {
+        if ((key == "unter.ausnutz" && remedied) || (key == "schub.ausnutz" && shearUnshown)) {
+            continue;
+        }
+        faults.Check(outcome[key] <= 1.0 || !ReadsPassed(outcome), item,
+                     key + " " + Number(outcome[key]) + " but the section reads as passed");
+    }
 }
 
 /// Whether a load on a support line does not exceed what its resistance allows, as the report
@@ -284,6 +297,20 @@ int PrintedRelation(double load, double resistance) {
 
 double SystemLength(const Item& item) {
     return item.gruppe.at("lw") + 2.0 * item.gruppe.at("la") / 3.0;
+}
+
+/// The tension steel at its yield strength fyk / 1.15, on a lever arm that cannot exceed the
+/// effective depth, must at least balance the moment. A compression zone, compression steel or a
+/// tie force all ask for more steel, never for less.
+void SteelCarriesMoment(const Item& item, const Outcome& o, const std::string& steel,
+                        const std::string& moment, Faults& faults) {
+    if (o.failed) return;
+    const double fyd = item.mate.at("fkStahl") / 1.15;
+    const double carried = o[steel] * 1e-4 * fyd * 1000 * item.gruppe.at("h");  // kNm
+    const double m = std::abs(o[moment]);
+    faults.Check(carried >= m * (1 - 1e-5) - 1e-9, item,
+                 steel + " " + Number(o[steel]) + " carries " + Number(carried) +
+                     " kNm at most, less than the moment " + Number(m));
 }
 
 /// Under an arch action of the same span a member takes the arch's support loads and its own
@@ -348,6 +375,7 @@ void ConcreteShearLaws(const Item& item, const Outcome& o, Faults& faults) {
 
 void FlasLaws(const Item& item, const Outcome& o, Faults& faults) {
     UniformSpanLaws(item, o, 1.35, 1.5, faults);  // the factors of a flat lintel are fixed
+    SteelCarriesMoment(item, o, "bemessung.erf_as", "system.max_m", faults);
     const double a = o["bemessung.ausnutz_a"];
     const double b = o["bemessung.ausnutz_b"];
     const bool symmetric = item.arch.empty() || item.arch.at("me") != 1;
@@ -371,6 +399,7 @@ void FlasLaws(const Item& item, const Outcome& o, Faults& faults) {
 
 void SturLaws(const Item& item, const Outcome& o, Faults& faults) {
     UniformSpanLaws(item, o, item.gruppe.at("gamma_g"), item.gruppe.at("gamma_q"), faults);
+    SteelCarriesMoment(item, o, "bemessung.erf_as", "system.max_m", faults);
     if (item.mate.at("art") != 1) {
         ConcreteShearLaws(item, o, faults);
         return;
@@ -393,6 +422,7 @@ void RibaLaws(const Item& item, const Outcome& o, Faults& faults) {
     const double l = SystemLength(item);
     const double support = o["system.agk"] + o["system.aqk"];  // design values
     faults.Check(Near(o["system.syslen"], l), item, "syslen is not lw + 2 la / 3");
+    SteelCarriesMoment(item, o, "bemessung.erf_as", "system.max_m", faults);
     faults.Check(Near(o["system.max_m"], support * l / 4), item,
                  "max_m is not (agk + aqk) L / 4 of a uniform load");
     faults.Check(o["system.quer"] <= support * (1 + 1e-9) + 1e-9, item,
@@ -418,24 +448,38 @@ void BemaLaws(const Item& item, const Outcome& o, Faults& faults) {
     const Keys& k = item.gruppe;
     const double gG = k.at("gamma_g");
     const double gQ = k.at("gamma_q");
+    const bool designed = k.at("kb") == 1;
+    const bool shear = k.at("ks") > 0;
+    faults.Check(designed == o.Has("biegung.moment") && shear == o.Has("schub.ausnutz"), item,
+                 "the elements of the results do not follow kb and ks");
+    // The shear check is part of the design and cannot be had without it.
+    if (!designed && shear) faults.Check(o.failed, item, "a shear check without design passes");
+    if (o.failed) {
+        faults.Check(Mentions(o, "Querschnitt reicht nicht aus"), item,
+                     "marked as failed without saying so");
+    }
+    if (!designed) return;
+
     faults.Check(Near(o["biegung.moment"], gG * k.at("mg") + gQ * k.at("mq")), item,
                  "the design moment is not gG Mg + gQ Mq");
-    faults.Check(Near(o["schub.quer"], gG * k.at("qg") + gQ * k.at("qq")), item,
-                 "the design shear is not gG Vg + gQ Vq");
     faults.Check(Near(o["biegung.normalkraft"], gG * k.at("ng") + gQ * k.at("nq")), item,
                  "the design normal force is not gG Ng + gQ Nq");
+    // A compression relieves the steel; a tension or none does not.
+    if (o["biegung.normalkraft"] >= 0.0) {
+        SteelCarriesMoment(item, o, "biegung.erf_as", "biegung.moment", faults);
+    }
+    if (!shear || o.failed) return;
+    faults.Check(Near(o["schub.quer"], gG * k.at("qg") + gQ * k.at("qq")), item,
+                 "the design shear is not gG Vg + gQ Vq");
     const double u = o["schub.ausnutz"];
-    faults.Check((u > 1.0 && !o.failed) == Mentions(o, "Schubnachweis nicht erfüllt") || o.failed,
-                 item, "the shear warning disagrees with ausnutz " + Number(u));
-    faults.Check(o.failed || u <= 1.0 || !ReadsPassed(o), item,
-                 "a shear utilisation above 1 reads as passed");
-    if (o["schub.zul_tau"] > 0.0 && !o.failed) {
+    if (o["schub.zul_tau"] > 0.0) {
         faults.Check(Near(u, o["schub.vorh_tau"] / o["schub.zul_tau"], 1e-6, 1e-12), item,
                      "ausnutz is not vorh_tau / zul_tau");
     }
-    if (o.failed)
-        faults.Check(Mentions(o, "Querschnitt reicht nicht aus"), item,
-                     "marked as failed without saying so");
+    // The code 2 puts the shear among the results and leaves its check out of the report.
+    if (k.at("ks") != 1) return;
+    faults.Check((u > 1.0) == Mentions(o, "Schubnachweis nicht erfüllt"), item,
+                 "the shear warning disagrees with ausnutz " + Number(u));
 }
 
 /// Every verdict line states "NEdc < NRdc", "=" or ">" and "erfüllt" or "nicht erfüllt"; it
@@ -468,7 +512,7 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
     const Keys& k = item.gruppe;
     if (k.at("lri") >= 0) {
         const double fd = 0.85 * item.mate.at("fk") / 1.5;
-        const double ll = k.at("ll");
+        const double ll = k.at("ll") > 0 ? k.at("ll") : k.at("dw");
         const double beta =
             k.at("lri") == 0 || k.at("a1") > 3 * ll ? 1.5 : 1 + 0.1 * k.at("a1") / ll;
         const double nrdc = beta * k.at("bl") * ll * fd * 1000;
@@ -498,13 +542,17 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
 
 void TfprLaws(const Item& item, const Outcome& o, Faults& faults) {
     const Keys& k = item.gruppe;
-    // By hand: beta from the edge distance up to 1.5, or 1.3 across the wall; eta 0.85;
-    // gamma_M 1.5, times 1.25 for a small cross-section.
+    // By hand: beta from the edge distance up to 1.5, or 1.3 across the wall; eta 0.85, or 1.0
+    // in the accidental situation, unless given; gamma_M 1.5, or 1.3 in the accidental
+    // situation, times 1.25 for a small cross-section.
     const double area = k.at("bl") * k.at("ll");
-    const double load = k.at("gamma_g") * k.at("paufg") + k.at("gamma_q") * k.at("paufq");
+    const bool accidental = k.at("kae") != 0;
+    const double load = k.at("gamma_g") * k.at("paufg") + k.at("gamma_q") * k.at("paufq") +
+                        (k.at("kae") == 1 ? k.at("gamma_a") * k.at("paufa") : 0.0);
     const double beta = k.at("lri") == 1 ? 1.3 : std::min(1.5, 1.0 + 0.1 * k.at("al") / k.at("ll"));
-    const double gammaM = 1.5 * (k.at("kkw") != 0 ? 1.25 : 1.0);
-    const double strength = beta * 0.85 * item.mate.at("fk") / gammaM;
+    const double eta = k.at("eta") > 0 ? k.at("eta") : accidental ? 1.0 : 0.85;
+    const double gammaM = (accidental ? 1.3 : 1.5) * (std::trunc(k.at("kkw")) != 0 ? 1.25 : 1.0);
+    const double strength = beta * eta * item.mate.at("fk") / gammaM;
     faults.Check(Near(o["flaeche"], area), item, "flaeche is not bl ll");
     faults.Check(Near(o["nedc"], load), item, "nedc is not gG Gk + gQ Qk");
     faults.Check(Near(o["sigma_d"], load / area / 1000), item, "sigma_d is not NEdc / A1");
@@ -694,7 +742,8 @@ Item Bema(Random& r) {
     const bool inPlane = r.Chance(0.5);
     const double d = inPlane ? r.Step(0.5, 1.5, 0.125) : r.Pick(std::vector<double>{0.24, 0.365});
     const double sign = r.Chance(0.2) ? -1.0 : 1.0;  // a moment either way
-    const double compression = r.Chance(0.3) ? 0.0 : -1.0;
+    // Mostly a compression, now and then a small tension.
+    const double compression = r.Chance(0.3) ? 0.0 : r.Chance(0.15) ? 0.3 : -1.0;
     item.gruppe = {{"b", inPlane ? r.Pick(std::vector<double>{0.175, 0.24}) : 1.0},
                    {"d", d},
                    {"h", d - r.Pick(std::vector<double>{0.05, 0.065, 0.075})},
@@ -705,8 +754,9 @@ Item Bema(Random& r) {
                    {"mq", sign * LoadOrZero(r, 0, 8, 0.1)},
                    {"qg", LoadOrZero(r, 0.5, 25, 0.1)},
                    {"qq", LoadOrZero(r, 0, 10, 0.1)},
-                   {"kb", 1},
-                   {"ks", 1},
+                   // Now and then no design, or shear among the results only.
+                   {"kb", r.Chance(0.05) ? 0 : 1},
+                   {"ks", r.Pick(std::vector<double>{1, 1, 1, 1, 1, 1, 2, 0})},
                    {"mit", 0},
                    {"gamma_m", 1.5},
                    {"gamma_s", 1.15}};
@@ -718,7 +768,7 @@ Item Bema(Random& r) {
 Item Pres(Random& r) {
     Item item;
     const double dw = r.Pick(std::vector<double>{0.115, 0.175, 0.24, 0.30, 0.365});
-    const double ll = r.Step(0.08, 0.40, 0.01);
+    const double ll = r.Chance(0.05) ? 0.0 : r.Step(0.08, 0.40, 0.01);  // 0 reads as dw
     item.gruppe = {{"dw", dw},
                    {"hw", r.Step(2.4, 3.2, 0.05)},
                    {"gamma_w", r.Step(6, 20, 1)},
@@ -735,7 +785,18 @@ Item Pres(Random& r) {
                    {"kld", r.Chance(0.5) ? 1 : 0},
                    {"ausg_gfx", 0}};
     Factors(r, item.gruppe);
-    item.mate = {{"art", 1}, {"fk", r.Pick(MasonryStrengths)}};
+    // Now and then sizes that the engineer prescribes; they hold where larger than required.
+    if (r.Chance(0.2)) {
+        item.gruppe["kissen_l_inp"] = r.Step(0.2, 0.8, 0.01);
+        item.gruppe["kissen_h_inp"] = r.Step(0.0, 0.3, 0.0625);
+        item.gruppe["kissen_b_inp"] = r.Chance(0.5) ? 0.0 : dw;
+    }
+    if (r.Chance(0.2)) {
+        item.gruppe["unter_l_inp"] = r.Step(0.24, 1.24, 0.25);
+        item.gruppe["unter_h_inp"] = r.Step(0.0, 0.5, 0.125);
+    }
+    // A strength of 0 leaves no resistance.
+    item.mate = {{"art", 1}, {"fk", r.Chance(0.03) ? 0.0 : r.Pick(MasonryStrengths)}};
     if (r.Chance(0.3)) item.mate2 = {{"art", 1}, {"fk", r.Pick(MasonryStrengths)}};
     return item;
 }
@@ -752,11 +813,18 @@ Item Tfpr(Random& r) {
         // Now and then right on the limit t / 6, in either direction.
         {"el", r.Chance(0.15) ? (r.Chance(0.5) ? 1 : -1) * dw / 6 : r.Step(-0.06, 0.06, 0.005)},
         {"lri", r.Chance(0.3) ? 1 : 0},
-        {"kkw", r.Chance(0.2) ? 1 : 0},
+        // Decimals are cut off: 0.6 is no small cross-section.
+        {"kkw", r.Pick(std::vector<double>{0, 0, 0, 1, 0.6, 2})},
         {"paufg", LoadOrZero(r, 2, 100, 0.1)},
-        {"paufq", LoadOrZero(r, 0, 50, 0.1)}};
+        {"paufq", LoadOrZero(r, 0, 50, 0.1)},
+        // Now and then the accidental situation; its load acts with the code 1 only.
+        {"kae", r.Chance(0.8) ? 0 : r.Int(1, 2)},
+        {"paufa", r.Step(0, 40, 0.5)},
+        {"gamma_a", 1.0},
+        {"eta", r.Chance(0.8) ? 0.0 : r.Step(0.7, 1.0, 0.05)}};
     Factors(r, item.gruppe);
-    item.mate = {{"art", 1}, {"fk", r.Pick(MasonryStrengths)}};
+    // A strength of 0 leaves no resistance.
+    item.mate = {{"art", 1}, {"fk", r.Chance(0.03) ? 0.0 : r.Pick(MasonryStrengths)}};
     return item;
 }
 
@@ -947,7 +1015,7 @@ std::vector<Kind> Kinds() {
          "tfpr",
          Tfpr,
          [](Item& item, double f) {
-             Scale(item.gruppe, {"paufg", "paufq"}, f);
+             Scale(item.gruppe, {"paufg", "paufq", "paufa"}, f);
          },
          MaterialStrength,
          nullptr,
