@@ -299,6 +299,23 @@ double SystemLength(const Item& item) {
     return item.gruppe.at("lw") + 2.0 * item.gruppe.at("la") / 3.0;
 }
 
+/// A member that cannot be built as entered must carry the failure mark: a negative span or
+/// bearing, or a moment without the strength that it needs. A flat lintel of masonry takes a
+/// fixed strength whatever is entered.
+void MemberEdgeLaws(const Item& item, const Outcome& o, const std::string& moment,
+                    bool fixedMasonry, Faults& faults) {
+    const Keys& k = item.gruppe;
+    if ((k.contains("lw") && k.at("lw") < 0) || (k.contains("la") && k.at("la") < 0)) {
+        faults.Check(o.failed, item, "a negative span or bearing without the failure mark");
+    }
+    if (std::abs(o[moment]) < 1e-6) return;
+    const Keys& m = item.mate;
+    const bool masonry = m.at("art") == 1;
+    faults.Check(m.at("fkStahl") > 0 || o.failed, item, "a moment without steel strength passes");
+    const bool noCompression = masonry ? !fixedMasonry && m.at("fk") <= 0 : m.at("fkBeton") <= 0;
+    faults.Check(!noCompression || o.failed, item, "a moment without compressive strength passes");
+}
+
 /// The tension steel at its yield strength fyk / 1.15, on a lever arm that cannot exceed the
 /// effective depth, must at least balance the moment. A compression zone, compression steel or a
 /// tie force all ask for more steel, never for less.
@@ -328,7 +345,8 @@ void ArchSpanLaws(const Item& item, const Outcome& o, Faults& faults) {
         faults.Check(Near(o[key], o["arch." + std::string(key)], 1e-6, 1e-9), item,
                      std::string(key) + " is not that of the arch action");
     }
-    faults.Check(o["system.xm"] >= -1e-9 && o["system.xm"] <= l + 1e-9, item,
+    // A negative span, which is marked, has no inside.
+    faults.Check(l < 0 || (o["system.xm"] >= -1e-9 && o["system.xm"] <= l + 1e-9), item,
                  "the largest moment lies outside the span");
 }
 
@@ -376,6 +394,7 @@ void ConcreteShearLaws(const Item& item, const Outcome& o, Faults& faults) {
 void FlasLaws(const Item& item, const Outcome& o, Faults& faults) {
     UniformSpanLaws(item, o, 1.35, 1.5, faults);  // the factors of a flat lintel are fixed
     SteelCarriesMoment(item, o, "bemessung.erf_as", "system.max_m", faults);
+    MemberEdgeLaws(item, o, "system.max_m", true, faults);
     const double a = o["bemessung.ausnutz_a"];
     const double b = o["bemessung.ausnutz_b"];
     const bool symmetric = item.arch.empty() || item.arch.at("me") != 1;
@@ -400,6 +419,7 @@ void FlasLaws(const Item& item, const Outcome& o, Faults& faults) {
 void SturLaws(const Item& item, const Outcome& o, Faults& faults) {
     UniformSpanLaws(item, o, item.gruppe.at("gamma_g"), item.gruppe.at("gamma_q"), faults);
     SteelCarriesMoment(item, o, "bemessung.erf_as", "system.max_m", faults);
+    MemberEdgeLaws(item, o, "system.max_m", false, faults);
     if (item.mate.at("art") != 1) {
         ConcreteShearLaws(item, o, faults);
         return;
@@ -423,6 +443,7 @@ void RibaLaws(const Item& item, const Outcome& o, Faults& faults) {
     const double support = o["system.agk"] + o["system.aqk"];  // design values
     faults.Check(Near(o["system.syslen"], l), item, "syslen is not lw + 2 la / 3");
     SteelCarriesMoment(item, o, "bemessung.erf_as", "system.max_m", faults);
+    MemberEdgeLaws(item, o, "system.max_m", false, faults);
     faults.Check(Near(o["system.max_m"], support * l / 4), item,
                  "max_m is not (agk + aqk) L / 4 of a uniform load");
     faults.Check(o["system.quer"] <= support * (1 + 1e-9) + 1e-9, item,
@@ -460,6 +481,7 @@ void BemaLaws(const Item& item, const Outcome& o, Faults& faults) {
     }
     if (!designed) return;
 
+    MemberEdgeLaws(item, o, "biegung.moment", false, faults);
     faults.Check(Near(o["biegung.moment"], gG * k.at("mg") + gQ * k.at("mq")), item,
                  "the design moment is not gG Mg + gQ Mq");
     faults.Check(Near(o["biegung.normalkraft"], gG * k.at("ng") + gQ * k.at("nq")), item,
@@ -639,6 +661,20 @@ Keys Masonry(Random& r) {
             {"fkStahl", r.Pick(SteelStrengths)}};
 }
 
+/// Now and then a member that cannot be built: a negative span or bearing, or a strength of 0.
+void MemberEdges(Random& r, Item& item) {
+    // An arch action over a member spans as the member does.
+    if (r.Chance(0.02) && item.gruppe.contains("lw")) item.gruppe["lw"] = -item.gruppe["lw"];
+    if (r.Chance(0.02) && item.gruppe.contains("la")) item.gruppe["la"] = -0.115;
+    for (const char* key : {"lw", "la"}) {
+        if (!item.arch.empty()) item.arch[key] = item.gruppe[key];
+    }
+    if (r.Chance(0.04)) {
+        const char* which = r.Pick(std::vector<const char*>{"fk", "fkBeton", "fkStahl", "fvk0"});
+        if (item.mate.contains(which)) item.mate[which] = 0.0;
+    }
+}
+
 /// Factors that an engineer may enter, and now and then the plain ones.
 void Factors(Random& r, Keys& keys) {
     const bool plain = r.Chance(0.1);
@@ -705,6 +741,7 @@ Item Flas(Random& r) {
     item.gruppe["gamma_g"] = r.Chance(0.3) ? 1.0 : 1.35;
     item.gruppe["gamma_q"] = 1.5;
     item.mate = r.Chance(0.5) ? Concrete(r) : Masonry(r);
+    MemberEdges(r, item);
     return item;
 }
 
@@ -712,6 +749,7 @@ Item Stur(Random& r) {
     Item item = Opening(r);
     Factors(r, item.gruppe);
     item.mate = r.Chance(0.5) ? Concrete(r) : Masonry(r);
+    MemberEdges(r, item);
     return item;
 }
 
@@ -734,6 +772,7 @@ Item Riba(Random& r) {
                    {"mit", 0}};
     Factors(r, item.gruppe);
     item.mate = r.Chance(0.5) ? Concrete(r) : Masonry(r);
+    MemberEdges(r, item);
     return item;
 }
 
@@ -762,6 +801,7 @@ Item Bema(Random& r) {
                    {"gamma_s", 1.15}};
     Factors(r, item.gruppe);
     item.mate = Masonry(r);
+    MemberEdges(r, item);
     return item;
 }
 
