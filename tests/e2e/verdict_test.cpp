@@ -556,6 +556,18 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
                              Number(nrdc));
         }
     }
+    // The check at half the storey height ends in a sentence of its own, and is left out only
+    // where the stress stays within fd, which the bearing then passes.
+    if (o.Has("halbe.ausnutz")) {
+        const bool holds = o["halbe.ausnutz"] <= 1.0;
+        faults.Check(Mentions(o, "=> Nachweis erbracht.") == holds &&
+                         Mentions(o, "=> Nachweis nicht erbracht.") == !holds,
+                     item, "the conclusion at half the storey height disagrees with its ausnutz");
+    }
+    if (Mentions(o, "Nachweis in halber Geschosshöhe entfällt")) {
+        faults.Check(o["unter.ausnutz"] <= 1.0 && !o.Has("halbe.ausnutz"), item,
+                     "the check at half the storey height is said to be needless");
+    }
     if (o.Has("hoeher.ausnutz") && o["hoeher.ausnutz"] <= 1.0) {
         faults.Check(o["hoeher.nedcu"] <= o["hoeher.nrdcu"] * (1 + 1e-9), item,
                      "hoeher passes although nedcu > nrdcu");
