@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -380,15 +381,35 @@ std::vector<double> ConcreteShearRow(const Outcome& o) {
     return {};
 }
 
-/// A shear force above what the struts take is a failure that must not go unmarked.
-void ConcreteShearLaws(const Item& item, const Outcome& o, Faults& faults) {
+/// A shear force above what the struts take is a failure that must not go unmarked; one that the
+/// concrete alone does not take needs stirrups that do. The struts take 0.75 fcd b z /
+/// (cot θ + tan θ) at the angle printed, with z = min(0.9 d, max(d - 2c, d - c - 3 cm)).
+void ConcreteShearLaws(const Item& item, const Outcome& o, double width, Faults& faults) {
     const std::vector<double> row = ConcreteShearRow(o);
-    faults.Check(row.size() >= 3, item, "has no concrete shear row");
-    if (row.size() < 3) return;
-    constexpr double Rounding = 0.06;  // one decimal
-    if (row[0] > row[2] + Rounding) {
-        faults.Check(o.failed, item, "VEd > VRd,max in the report without the failure mark");
+    faults.Check(row.size() >= 8, item, "has no concrete shear row");
+    if (row.size() < 8 || o.failed) {
+        if (row.size() >= 3 && row[0] > row[2] + 0.06) {
+            faults.Check(o.failed, item, "VEd > VRd,max in the report without the failure mark");
+        }
+        return;
     }
+    constexpr double Rounding = 0.051;  // one decimal
+    const double ved = row[0];
+    faults.Check(ved <= row[2] + Rounding, item, "VEd > VRd,max without the failure mark");
+    if (ved > row[1] + Rounding) {
+        faults.Check(row[3] >= ved - Rounding, item,
+                     "the stirrups carry VRd,sy " + Number(row[3]) + " < VEd " + Number(ved));
+    }
+    const Keys& k = item.gruppe;
+    const double d = k.at("h");
+    const double c = k.at("d") - k.at("h");
+    const double z = std::min(0.9 * d, std::max(d - 2 * c, d - c - 0.03));
+    const double theta = row[7] * std::numbers::pi / 180;
+    const double fcd = 0.85 * item.mate.at("fkBeton") / 1.5;
+    const double struts = 0.75 * fcd * width * z / (1 / std::tan(theta) + std::tan(theta)) * 1000;
+    faults.Check(
+        Near(row[2], struts, 0.01, 0.06), item,
+        "VRd,max " + Number(row[2]) + " is not 0.75 fcd b z / (cot + tan) " + Number(struts));
 }
 
 void FlasLaws(const Item& item, const Outcome& o, Faults& faults) {
@@ -421,7 +442,7 @@ void SturLaws(const Item& item, const Outcome& o, Faults& faults) {
     SteelCarriesMoment(item, o, "bemessung.erf_as", "system.max_m", faults);
     MemberEdgeLaws(item, o, "system.max_m", false, faults);
     if (item.mate.at("art") != 1) {
-        ConcreteShearLaws(item, o, faults);
+        ConcreteShearLaws(item, o, item.gruppe.at("b"), faults);
         return;
     }
     const double joints = o["bemessung.ausnutz_fuge"];
@@ -449,7 +470,7 @@ void RibaLaws(const Item& item, const Outcome& o, Faults& faults) {
     faults.Check(o["system.quer"] <= support * (1 + 1e-9) + 1e-9, item,
                  "the shear force exceeds the support force");
     if (item.mate.at("art") != 1) {
-        ConcreteShearLaws(item, o, faults);
+        ConcreteShearLaws(item, o, item.gruppe.at("b"), faults);
         if (o["system.quer"] > o["bemessung.vrdmax"] * (1 + 1e-9)) {
             faults.Check(o.failed, item, "quer > vrdmax without the failure mark");
         }
