@@ -300,6 +300,36 @@ double SystemLength(const Item& item) {
     return item.gruppe.at("lw") + 2.0 * item.gruppe.at("la") / 3.0;
 }
 
+struct MasonryShear {
+    double acting = 0.0;   ///< MN/m²
+    double allowed = 0.0;  ///< MN/m²
+};
+
+/// By hand: |V| over b 0.9 h of the full height; the joints carry (fvk0 + 0.4 σ) / 1.5, the units
+/// 0.45 fbt √(1 + σ / fbt) / 1.5, and the smaller governs; without fbt the joints alone.
+/// V in kN, the compression σ in MN/m².
+MasonryShear ByHand(const Item& item, double v, double sigma) {
+    const Keys& m = item.mate;
+    const double b = item.gruppe.at("b");
+    const double h = item.gruppe.at("d");
+    const double joints = (m.at("fvk0") + 0.4 * sigma) / 1.5;
+    const double fbt = m.at("fbtcal");
+    const double units = fbt > 0 ? 0.45 * fbt * std::sqrt(1 + sigma / fbt) / 1.5 : joints;
+    return {std::abs(v) / (b * 0.9 * h) / 1000, std::min(joints, units)};
+}
+
+void MasonryShearLaws(const Item& item, const Outcome& o, const std::string& element, double v,
+                      double sigma, Faults& faults) {
+    if (o.failed || v == 0.0 || item.mate.at("fvk0") <= 0.0) return;
+    const MasonryShear shear = ByHand(item, v, sigma);
+    faults.Check(Near(o[element + ".vorh_tau"], shear.acting, 1e-5, 1e-9), item,
+                 "vorh_tau " + Number(o[element + ".vorh_tau"]) + " is not |V| / (0.9 b h) " +
+                     Number(shear.acting));
+    faults.Check(Near(o[element + ".zul_tau"], shear.allowed, 1e-5, 1e-9), item,
+                 "zul_tau " + Number(o[element + ".zul_tau"]) + " is not " + Number(shear.allowed) +
+                     " at the compression " + Number(sigma));
+}
+
 /// A member that cannot be built as entered must carry the failure mark: a negative span or
 /// bearing, or a moment without the strength that it needs. A flat lintel of masonry takes a
 /// fixed strength whatever is entered.
@@ -445,6 +475,14 @@ void SturLaws(const Item& item, const Outcome& o, Faults& faults) {
         ConcreteShearLaws(item, o, item.gruppe.at("b"), faults);
         return;
     }
+    // The compression is that of the larger design support force on its bearing.
+    const double gG = item.gruppe.at("gamma_g");
+    const double gQ = item.gruppe.at("gamma_q");
+    const double support = std::max(gG * o["system.agk"] + gQ * o["system.aqk"],
+                                    gG * o["system.bgk"] + gQ * o["system.bqk"]);
+    const double bearing = item.gruppe.at("b") * item.gruppe.at("la");
+    const double sigma = bearing > 0 ? support / bearing / 1000 : 0.0;
+    MasonryShearLaws(item, o, "bemessung", o["bemessung.quer"], sigma, faults);
     const double joints = o["bemessung.ausnutz_fuge"];
     const double units = o["bemessung.ausnutz_stein"];
     const bool fails = std::max(joints, units) > 1.0;
@@ -514,6 +552,9 @@ void BemaLaws(const Item& item, const Outcome& o, Faults& faults) {
     if (!shear || o.failed) return;
     faults.Check(Near(o["schub.quer"], gG * k.at("qg") + gQ * k.at("qq")), item,
                  "the design shear is not gG Vg + gQ Vq");
+    // The compression -N / A counts; a tension does not.
+    const double sigma = std::max(0.0, -o["biegung.normalkraft"] / (k.at("b") * k.at("d")) / 1000);
+    MasonryShearLaws(item, o, "schub", o["schub.quer"], sigma, faults);
     const double u = o["schub.ausnutz"];
     if (o["schub.zul_tau"] > 0.0) {
         faults.Check(Near(u, o["schub.vorh_tau"] / o["schub.zul_tau"], 1e-6, 1e-12), item,
