@@ -457,6 +457,25 @@ void FlasLaws(const Item& item, const Outcome& o, Faults& faults) {
         faults.Check(Near(a, left / o["bemessung.zul_q"]) && Near(b, right / o["bemessung.zul_q"]),
                      item, "ausnutz_a, ausnutz_b are not the design support forces over zul_q");
     }
+    // By hand, the rule for flat lintels: the depth dE = min(h, L / 2.4), the slenderness
+    // λ = M / (A dE), at least 0.6, and zul_Q = 0.14 MN/m² b dE (λ + 0.4) / (λ - 0.4); for a
+    // λ of 0.6 the limit force 2.08 · 0.14 MN/m² b L as well.
+    const double l = SystemLength(item);
+    const double support = std::max(left, right);
+    if (!o.failed && l > 0 && support > 0) {
+        const double depth = std::min(item.gruppe.at("h"), l / 2.4);
+        const double lambda = std::max(0.6, o["system.max_m"] / (support * depth));
+        const double allowed = 140 * item.gruppe.at("b") * depth * (lambda + 0.4) / (lambda - 0.4);
+        faults.Check(Near(o["bemessung.zul_q"], allowed, 1e-6, 1e-9), item,
+                     "zul_q " + Number(o["bemessung.zul_q"]) + " is not " + Number(allowed));
+        for (const std::string& line : o.report) {
+            if (!line.starts_with("|grenz_Q")) continue;
+            const std::vector<double> figures = NumbersOf(line);
+            const double limit = 2.08 * 140 * item.gruppe.at("b") * l;
+            faults.Check(!figures.empty() && std::abs(figures[0] - limit) <= 0.0051, item,
+                         "grenz_Q is not 2.08 · 0.14 b L = " + Number(limit) + ": " + line);
+        }
+    }
     const bool warned = Mentions(o, "Querschnitt reicht nicht aus");
     faults.Check(warned || (std::max(a, b) <= 1.0 && !o.failed), item,
                  "no warning although a utilisation exceeds 1 or the item is marked");
