@@ -12,7 +12,6 @@
 #include <map>
 #include <numbers>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,7 +61,7 @@ public:
     int Int(int low, int high) { return low + static_cast<int>(Next01() * (high - low + 1)); }
     bool Chance(double p) { return Next01() < p; }
     template <class T>
-    const T& Pick(const std::vector<T>& from) {
+    T Pick(const std::vector<T>& from) {
         return from[static_cast<std::size_t>(Int(0, static_cast<int>(from.size()) - 1))];
     }
 
@@ -1211,11 +1210,6 @@ protected:
     }
 
     const Outcome& Of(int i) { return outcomes[items[static_cast<std::size_t>(i)].name]; }
-
-    std::string Replay(int i) const {
-        const Item& item = items[static_cast<std::size_t>(i)];
-        return Job(GetParam().code, GetParam().tag, {item});
-    }
 
     std::vector<Item> items;
     std::vector<Pair> pairs;
