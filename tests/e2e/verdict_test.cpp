@@ -615,10 +615,10 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
     }
     faults.Check(verdicts >= 1, item, "has no verdict at the bearing");
 
-    // By hand: NRdc = beta A fd, fd = 0.85 fk / 1.5, beta = 1 + 0.1 a1 / ll, or 1.5 beyond
-    // a1 = 3 ll, and always 1.5 for the code 0.
+    // By hand: NRdc = beta A fd, A = bl ll, fd = 0.85 fk / 1.5, beta = 1 + 0.1 a1 / ll, or 1.5
+    // beyond a1 = 3 ll, and always 1.5 for the code 0.
     const Keys& k = item.gruppe;
-    if (k.at("lri") >= 0) {
+    {
         const double fd = 0.85 * item.mate.at("fk") / 1.5;
         const double ll = k.at("ll") > 0 ? k.at("ll") : k.at("dw");
         const double beta =
@@ -626,9 +626,13 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
         const double nrdc = beta * k.at("bl") * ll * fd * 1000;
         faults.Check(Near(o["unter.nrdc"], nrdc), item,
                      "unter.nrdc " + Number(o["unter.nrdc"]) + " is not beta A fd " + Number(nrdc));
-        const double load = k.at("gamma_g") * k.at("paufg") + k.at("gamma_q") * k.at("paufq");
-        faults.Check(o["unter.nedc"] >= load * (1 - 1e-9), item,
-                     "unter.nedc is less than the load");
+        // A line load that runs on over the bearing adds its share over the bearing's length.
+        const double line = k.at("gamma_g") * k.at("plg") + k.at("gamma_q") * k.at("plq");
+        const double load = k.at("gamma_g") * k.at("paufg") + k.at("gamma_q") * k.at("paufq") +
+                            (k.at("kld") == 1 && line > 0.001 ? line * ll : 0.0);
+        faults.Check(
+            Near(o["unter.nedc"], load), item,
+            "unter.nedc " + Number(o["unter.nedc"]) + " is not the design load " + Number(load));
     }
     for (const char* check : {"unter", "kissen", "halbe"}) {
         const std::string e = check;
