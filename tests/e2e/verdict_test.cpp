@@ -634,6 +634,22 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
             Near(o["unter.nedc"], load), item,
             "unter.nedc " + Number(o["unter.nedc"]) + " is not the design load " + Number(load));
     }
+    // A pad is enhanced by its own distance from the end of the wall: the bearing's a1 less the
+    // pad's overhang (l - ll) / 2 on that side. It may not count on more.
+    if (o.Has("kissen.nrdc") && o["kissen.nrdc"] > 0) {
+        const double fd = 0.85 * item.mate.at("fk") / 1.5;
+        const double ll = k.at("ll") > 0 ? k.at("ll") : k.at("dw");
+        const double length = o["kissen.l_gew"];
+        const double distance = std::max(0.0, k.at("a1") - (length - ll) / 2);
+        const double beta = k.at("lri") == 0                      ? 1.5
+                            : distance > 3 * length * (1 + 1e-12) ? 1.5
+                                                                  : 1 + 0.1 * distance / length;
+        const double most = beta * fd * o["kissen.b_gew"] * length * 1000;
+        faults.Check(o["kissen.nrdc"] <= most * (1 + 1e-9), item,
+                     "the pad counts on NRdc " + Number(o["kissen.nrdc"]) + ", more than " +
+                         Number(most) + " at its distance " + Number(distance) +
+                         " from the end of the wall");
+    }
     for (const char* check : {"unter", "kissen", "halbe"}) {
         const std::string e = check;
         if (!o.Has(e + ".ausnutz")) continue;
