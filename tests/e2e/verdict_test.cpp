@@ -674,6 +674,14 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
         faults.Check(o["unter.ausnutz"] <= 1.0 && !o.Has("halbe.ausnutz"), item,
                      "the check at half the storey height is said to be needless");
     }
+    // The block of stronger masonry spreads the load over its length in the whole wall, whose own
+    // fd, without an enhancement, must carry it.
+    if (o.Has("hoeher.nrdcu") && o["hoeher.nrdcu"] > 0) {
+        const double fd = 0.85 * item.mate.at("fk") / 1.5;
+        const double nrdcu = fd * o["hoeher.verteilbreite"] * k.at("dw") * 1000;
+        faults.Check(Near(o["hoeher.nrdcu"], nrdcu), item,
+                     "nrdcu " + Number(o["hoeher.nrdcu"]) + " is not fd l dw " + Number(nrdcu));
+    }
     if (o.Has("hoeher.ausnutz") && o["hoeher.ausnutz"] <= 1.0) {
         faults.Check(o["hoeher.nedcu"] <= o["hoeher.nrdcu"] * (1 + 1e-9), item,
                      "hoeher passes although nedcu > nrdcu");
