@@ -590,31 +590,8 @@ void BemaLaws(const Item& item, const Outcome& o, Faults& faults) {
                  "the shear warning disagrees with ausnutz " + Number(u));
 }
 
-/// Every verdict line states "NEdc < NRdc", "=" or ">" and "erfüllt" or "nicht erfüllt"; it
-/// must agree with the last load and resistance printed above it.
-void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
-    double load = NAN;
-    double resistance = NAN;
-    int verdicts = 0;
-    for (const std::string& line : o.report) {
-        const std::vector<double> numbers = NumbersOf(line);
-        if ((line.starts_with("Auflast") || line.starts_with("Gesamtlast")) && !numbers.empty()) {
-            load = numbers.back();
-        }
-        if (line.starts_with("Tragwiderstand") && !numbers.empty()) resistance = numbers.back();
-        if (!line.starts_with("NEdc")) continue;
-        ++verdicts;
-        const bool saysFailed = line.find("nicht erfüllt") != std::string::npos;
-        const bool saysLess = line.starts_with("NEdc < NRdc");
-        const bool saysEqual = line.starts_with("NEdc = NRdc");
-        faults.Check(saysFailed == line.starts_with("NEdc > NRdc"), item,
-                     "the relation and the verdict disagree: " + line);
-        const int printed = PrintedRelation(load, resistance);
-        faults.Check(printed == 0 || (printed > 0) == (saysLess || saysEqual), item,
-                     "NEdc " + Number(load) + ", NRdc " + Number(resistance) + " but: " + line);
-    }
-    faults.Check(verdicts >= 1, item, "has no verdict at the bearing");
-
+/// The resistances of the bearing and of the pad, by hand.
+void PresResistances(const Item& item, const Outcome& o, Faults& faults) {
     // By hand: NRdc = beta A fd, A = bl ll, fd = 0.85 fk / 1.5, beta = 1 + 0.1 a1 / ll, or 1.5
     // beyond a1 = 3 ll, and always 1.5 for the code 0.
     const Keys& k = item.gruppe;
@@ -650,6 +627,34 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
                          Number(most) + " at its distance " + Number(distance) +
                          " from the end of the wall");
     }
+}
+
+/// Every verdict line states "NEdc < NRdc", "=" or ">" and "erfüllt" or "nicht erfüllt"; it
+/// must agree with the last load and resistance printed above it.
+void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
+    double load = NAN;
+    double resistance = NAN;
+    int verdicts = 0;
+    for (const std::string& line : o.report) {
+        const std::vector<double> numbers = NumbersOf(line);
+        if ((line.starts_with("Auflast") || line.starts_with("Gesamtlast")) && !numbers.empty()) {
+            load = numbers.back();
+        }
+        if (line.starts_with("Tragwiderstand") && !numbers.empty()) resistance = numbers.back();
+        if (!line.starts_with("NEdc")) continue;
+        ++verdicts;
+        const bool saysFailed = line.find("nicht erfüllt") != std::string::npos;
+        const bool saysLess = line.starts_with("NEdc < NRdc");
+        const bool saysEqual = line.starts_with("NEdc = NRdc");
+        faults.Check(saysFailed == line.starts_with("NEdc > NRdc"), item,
+                     "the relation and the verdict disagree: " + line);
+        const int printed = PrintedRelation(load, resistance);
+        faults.Check(printed == 0 || (printed > 0) == (saysLess || saysEqual), item,
+                     "NEdc " + Number(load) + ", NRdc " + Number(resistance) + " but: " + line);
+    }
+    faults.Check(verdicts >= 1, item, "has no verdict at the bearing");
+
+    PresResistances(item, o, faults);
     for (const char* check : {"unter", "kissen", "halbe"}) {
         const std::string e = check;
         if (!o.Has(e + ".ausnutz")) continue;
@@ -678,7 +683,7 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
     // fd, without an enhancement, must carry it.
     if (o.Has("hoeher.nrdcu") && o["hoeher.nrdcu"] > 0) {
         const double fd = 0.85 * item.mate.at("fk") / 1.5;
-        const double nrdcu = fd * o["hoeher.verteilbreite"] * k.at("dw") * 1000;
+        const double nrdcu = fd * o["hoeher.verteilbreite"] * item.gruppe.at("dw") * 1000;
         faults.Check(Near(o["hoeher.nrdcu"], nrdcu), item,
                      "nrdcu " + Number(o["hoeher.nrdcu"]) + " is not fd l dw " + Number(nrdcu));
     }
