@@ -90,8 +90,28 @@ TEST(BearingPressure, APadIsSizedInCentimetresAndCourses) {
         EXPECT_THAT(erg.kissen_nedc, About(load));
         EXPECT_THAT(erg.kissen_sigma, About(load / (240.0 * length), 0.0001));
     }
-    // 408 kN/m · 0.31 m · (1 + 0.1 · 0.12 / 0.31)
-    EXPECT_THAT(Pres("paufq=122.808").kissen_nrdc, About(131.376));
+}
+
+// The pad's enhancement goes by its own distance from the wall's end, the bearing's less the
+// pad's overhang (l - 0.24) / 2; it carries 408 kN/m · l · β.
+TEST(BearingPressure, APadIsEnhancedByItsOwnDistanceFromTheWallsEnd) {
+    const struct {
+        const char* keys;
+        double length, beta;
+    } cases[] = {
+        // At the end of the wall, a pad of 0.31 m reaches past it and gets nothing.
+        {"paufq=122.808", 0.31, 1.0},
+        // 0.85 - 0.08 = 0.77 m from the end
+        {"paufq=160 a1=0.85", 0.40, 1.1925},
+        // 1.12 m is not above 3 · 0.40 m, although the bearing's 1.2 m is above 3 · 0.24 m.
+        {"paufq=160 a1=1.2", 0.40, 1.28},
+        {"paufq=160 lri=0", 0.40, 1.5},
+    };
+    for (const auto& [keys, length, beta] : cases) {
+        const SPresErg erg = Pres(keys);
+        EXPECT_THAT(erg.kissen_l_gew, About(length, 1e-9)) << keys;
+        EXPECT_THAT(erg.kissen_nrdc, About(408.0 * length * beta)) << keys;
+    }
 }
 
 TEST(BearingPressure, APadThatCannotBeSizedIsNotFulfilled) {
