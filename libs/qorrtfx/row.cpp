@@ -61,23 +61,26 @@ std::vector<int> Row::Edges() const {
     std::vector<int> edges(count + 1, 0);
     for (std::size_t i = 0; i < count; ++i) edges[i + 1] = edges[i] + m_cells[i].width;
     const std::vector<int> asked = edges;
+    // Every row of the report passes here, and each need enters up to four times below.
+    std::vector<int> need(count, 0);
+    for (std::size_t i = 0; i < count; ++i) need[i] = Need(i);
 
     // Right-aligned text grows to the left and pushes a sign or a unit before it, so that a long
     // number ends where those above it do. Left-aligned text does not give way.
     std::vector<int> leftmost(count, 0);
     for (std::size_t i = 1; i < count; ++i) {
-        leftmost[i] = StartsAtLeftEdge(i) ? asked[i] : leftmost[i - 1] + Need(i - 1);
+        leftmost[i] = StartsAtLeftEdge(i) ? asked[i] : leftmost[i - 1] + need[i - 1];
     }
     for (std::size_t i = count - 1; i > 0; --i) {
-        edges[i] = std::min(edges[i], std::max(edges[i + 1] - Need(i), leftmost[i]));
+        edges[i] = std::min(edges[i], std::max(edges[i + 1] - need[i], leftmost[i]));
     }
     // What still does not fit pushes the cells after it to the right.
     for (std::size_t i = 0; i < count; ++i) {
-        edges[i + 1] = std::max(edges[i + 1], edges[i] + Need(i));
+        edges[i + 1] = std::max(edges[i + 1], edges[i] + need[i]);
     }
     edges[count] = std::min(edges[count], TextWidth);
     const int last = edges[count] - edges[count - 1];
-    return last >= std::min(Need(count - 1), m_cells.back().width) ? edges : asked;
+    return last >= std::min(need[count - 1], m_cells.back().width) ? edges : asked;
 }
 
 /// LibreOffice stretches all rows of a table to the widest, which would shift their columns. So

@@ -74,7 +74,9 @@ private:
     /// Most of a report is ASCII that stands for itself and can pass in one piece.
     bool CopyPlainRun() {
         if (Current().symbol || m_standInsLeft > 0 || m_rest.front() == ' ') return false;
-        const auto* end = std::find_if_not(m_rest.begin(), m_rest.end(), StandsForItself);
+        // The lambda, unlike a pointer to the function, lets the test be inlined into the search.
+        const auto* end = std::find_if_not(m_rest.begin(), m_rest.end(),
+                                           [](char c) { return StandsForItself(c); });
         const std::string_view run(m_rest.begin(), end);
         if (run.empty()) return false;
         m_safe.rtf += run;
