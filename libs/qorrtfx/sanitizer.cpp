@@ -80,7 +80,7 @@ private:
         const std::string_view run(m_rest.begin(), end);
         if (run.empty()) return false;
         m_safe.rtf += run;
-        for (const char character : run) Count(character);
+        CountRun(run);
         m_rest.remove_prefix(run.size());
         m_atGroupStart = false;
         return true;
@@ -220,6 +220,14 @@ private:
         if (Current().footnote) return;
         m_safe.endsParagraph = false;
         m_safe.width = std::min(m_safe.width + CharacterWidth(character), MaxWidth);
+    }
+
+    /// Count for each character of a run, with what does not change within it done once.
+    void CountRun(std::string_view run) {
+        if (run.find_first_not_of(' ') != run.npos) m_safe.blank = false;
+        if (Current().footnote) return;
+        m_safe.endsParagraph = false;
+        m_safe.width = std::min(m_safe.width + RunWidth(run, MaxWidth), MaxWidth);
     }
 
     std::string_view m_rest;
