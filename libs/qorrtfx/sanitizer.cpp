@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 4> Signs = {"= ", "< ", "> ", "* "};
 struct Group {
     bool symbol = false;    ///< the Symbol font is selected
     bool footnote = false;  ///< inside a footnote
-    int standIns = 1;       ///< characters that follow a "\u" for readers that do not know it
+    int standIns = 0;       ///< characters that follow a "\u" for readers that do not know it
 };
 
 bool StandsForItself(char c) {
@@ -57,7 +57,12 @@ public:
         : m_rest(text),
           m_style(style),
           m_inCell(place == Place::Cell),
-          m_breaksLines(place != Place::File && !text.starts_with("{\\rtf")) {}
+          m_breaksLines(place != Place::File && !text.starts_with("{\\rtf")) {
+        // RTF's default, which each group inherits from the one around it as it opens. So only the
+        // outermost needs it, and the others can start as zeros: quick to set up for a text that is
+        // often a single number.
+        m_groups.front().standIns = 1;
+    }
 
     SafeText Run() && {
         while (!m_rest.empty()) {
