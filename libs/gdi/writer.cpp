@@ -2,6 +2,7 @@
 #include <array>
 #include <bit>
 #include <optional>
+#include <vector>
 
 #include "gdi/metrics.h"
 #include "gdi/outline.h"
@@ -45,19 +46,27 @@ RECT Inflated(const RECT& box, int by) {
     return {box.left - by, box.top - by, box.right + by, box.bottom + by};
 }
 
+/// The bounds of each figure. They are asked for three times, and a figure's outline is not cheap.
+std::vector<RECT> BoundsOfAll(const std::vector<Figure>& figures) {
+    std::vector<RECT> bounds;
+    bounds.reserve(figures.size());
+    for (const Figure& figure : figures) bounds.push_back(BoundsOf(figure));
+    return bounds;
+}
+
 /// The box round all figures, each with a margin of its own.
 template <class Margin>
-RECT ExtentOf(const std::vector<Figure>& figures, Margin margin) {
+RECT ExtentOf(const std::vector<Figure>& figures, const std::vector<RECT>& bounds, Margin margin) {
     if (figures.empty()) return {0, 0, PixelsPerUnit, PixelsPerUnit};
-    RECT extent = BoundsOf(figures.front());
-    for (const Figure& figure : figures) {
-        extent = Union(extent, Inflated(BoundsOf(figure), margin(figure)));
+    RECT extent = bounds.front();
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        extent = Union(extent, Inflated(bounds[i], margin(figures[i])));
     }
     return extent;
 }
 
-int HairlineFor(const std::vector<Figure>& figures) {
-    const RECT extent = ExtentOf(figures, [](const Figure&) { return 0; });
+int HairlineFor(const std::vector<Figure>& figures, const std::vector<RECT>& bounds) {
+    const RECT extent = ExtentOf(figures, bounds, [](const Figure&) { return 0; });
     const double pixelsPerShownMillimetre = std::max((extent.right - extent.left) / ShownWidth,
                                                      (extent.bottom - extent.top) / ShownHeight);
     return std::max(2, Round(ShownHairline * pixelsPerShownMillimetre));
@@ -74,10 +83,13 @@ struct Selection {
 
 class Writer {
 public:
-    explicit Writer(const std::vector<Figure>& figures) : m_hairline(HairlineFor(figures)) {
-        BeginFile(ExtentOf(figures, [this](const Figure& figure) { return Margin(figure); }));
-        for (const Figure& figure : figures) {
-            std::visit([&](const auto& which) { Draw(which, BoundsOf(figure)); }, figure);
+    explicit Writer(const std::vector<Figure>& figures) {
+        const std::vector<RECT> bounds = BoundsOfAll(figures);
+        m_hairline = HairlineFor(figures, bounds);
+        BeginFile(
+            ExtentOf(figures, bounds, [this](const Figure& figure) { return Margin(figure); }));
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            std::visit([&](const auto& which) { Draw(which, bounds[i]); }, figures[i]);
         }
         EndFile();
     }

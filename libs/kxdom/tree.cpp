@@ -138,6 +138,9 @@ private:
     }
 
     void CheckName(std::string_view name) const {
+        // Nearly every name is ASCII, which the parser has checked already.
+        const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+        if (std::ranges::all_of(name, isAscii)) return;
         for (std::string_view rest = name; !rest.empty();) {
             const bool first = rest.size() == name.size();
             Require(IsNameCharacter(platform::TakeCharacter(rest), first), name.data(),

@@ -1,5 +1,6 @@
 #include "qorrtfx/encode.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -59,12 +60,16 @@ void AppendHex(std::string& rtf, std::string_view bytes) {
     }
 }
 
+/// A report holds tens of thousands of these, so each word is put together first and appended
+/// whole. Every name comes from this library, and none is longer than RTF allows: 32 letters.
 void AppendWord(std::string& rtf, std::string_view name, int parameter) {
-    rtf += '\\';
-    rtf += name;
-    std::array<char, 12> digits{};
-    rtf.append(digits.data(),
-               std::to_chars(digits.begin(), digits.end(), parameter).ptr - digits.data());
+    constexpr std::size_t LongestName = 32;
+    constexpr std::size_t LongestInt = 11;
+    std::array<char, 1 + LongestName + LongestInt> word{'\\'};
+    char* const digits =
+        std::copy_n(name.begin(), std::min(name.size(), LongestName), word.begin() + 1);
+    const char* const end = std::to_chars(digits, word.end(), parameter).ptr;
+    rtf.append(word.data(), static_cast<std::size_t>(end - word.data()));
 }
 
 int Twips(double centimetres) {

@@ -92,13 +92,32 @@ const Style& StyleOf(int number) {
     }
 }
 
-int CharacterWidth(char32_t character) {
-    static const auto Ascii = [] {
-        std::array<int, 128> widths{};
-        for (char32_t c = 0; c < widths.size(); ++c) widths[c] = MeasureCharacter(c);
-        return widths;
+namespace {
+
+const std::array<int, 128>& AsciiWidths() {
+    static const auto widths = [] {
+        std::array<int, 128> ascii{};
+        for (char32_t c = 0; c < ascii.size(); ++c) ascii[c] = MeasureCharacter(c);
+        return ascii;
     }();
-    return character < Ascii.size() ? Ascii[character] : MeasureCharacter(character);
+    return widths;
+}
+
+}  // namespace
+
+int CharacterWidth(char32_t character) {
+    const std::array<int, 128>& ascii = AsciiWidths();
+    return character < ascii.size() ? ascii[character] : MeasureCharacter(character);
+}
+
+int RunWidth(std::string_view bytes, int limit) {
+    const std::array<int, 128>& ascii = AsciiWidths();
+    int width = 0;
+    for (const char c : bytes) {
+        const auto code = static_cast<unsigned char>(c);
+        width = std::min(width + (code < ascii.size() ? ascii[code] : CharacterWidth(code)), limit);
+    }
+    return width;
 }
 
 PageHeader ReadHeaderBlock(const char* block) {

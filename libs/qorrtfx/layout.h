@@ -27,6 +27,9 @@ extern const Style FootnoteStyle;
 /// The room to allow for a character of the text font, in 1/1000 of the font size.
 int CharacterWidth(char32_t character);
 
+/// The widths of the bytes, each taken for a character, added up to at most the limit.
+int RunWidth(std::string_view bytes, int limit);
+
 /// What stands at the top of every page. The texts are plain data.
 struct PageHeader {
     bool shown = true;

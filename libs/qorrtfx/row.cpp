@@ -17,6 +17,8 @@ constexpr int MaxNarrow = 1250;  ///< 2.2 cm: columns up to here hold signs and 
 }  // namespace
 
 Row::Row(std::span<const double> widths) {
+    // QORRTFX_DefineRow refuses wider rows, and the layout relies on the bound.
+    widths = widths.first(std::min(widths.size(), std::size_t{MaxCells}));
     int total = 0;
     m_cells.reserve(widths.size());
     for (const double width : widths) {
@@ -55,38 +57,43 @@ int Row::Need(std::size_t cell) const {
     return mayWrap ? std::min(oneLine, width) : oneLine;
 }
 
-/// The left edge of every cell and the right edge of the last.
-std::vector<int> Row::Edges() const {
+/// The left edge of every cell and the right edge of the last, from index 0 to the cell count.
+Row::EdgeList Row::Edges() const {
+    // Every row of the report passes here, so the working lists live on the stack, and each need,
+    // which enters up to four times below, is worked out once.
     const std::size_t count = m_cells.size();
-    std::vector<int> edges(count + 1, 0);
+    EdgeList edges{};
     for (std::size_t i = 0; i < count; ++i) edges[i + 1] = edges[i] + m_cells[i].width;
-    const std::vector<int> asked = edges;
+    const EdgeList asked = edges;
+    EdgeList need{};
+    for (std::size_t i = 0; i < count; ++i) need[i] = Need(i);
 
     // Right-aligned text grows to the left and pushes a sign or a unit before it, so that a long
     // number ends where those above it do. Left-aligned text does not give way.
-    std::vector<int> leftmost(count, 0);
+    EdgeList leftmost{};
     for (std::size_t i = 1; i < count; ++i) {
-        leftmost[i] = StartsAtLeftEdge(i) ? asked[i] : leftmost[i - 1] + Need(i - 1);
+        leftmost[i] = StartsAtLeftEdge(i) ? asked[i] : leftmost[i - 1] + need[i - 1];
     }
     for (std::size_t i = count - 1; i > 0; --i) {
-        edges[i] = std::min(edges[i], std::max(edges[i + 1] - Need(i), leftmost[i]));
+        edges[i] = std::min(edges[i], std::max(edges[i + 1] - need[i], leftmost[i]));
     }
     // What still does not fit pushes the cells after it to the right.
     for (std::size_t i = 0; i < count; ++i) {
-        edges[i + 1] = std::max(edges[i + 1], edges[i] + Need(i));
+        edges[i + 1] = std::max(edges[i + 1], edges[i] + need[i]);
     }
     edges[count] = std::min(edges[count], TextWidth);
     const int last = edges[count] - edges[count - 1];
-    return last >= std::min(Need(count - 1), m_cells.back().width) ? edges : asked;
+    return last >= std::min(need[count - 1], m_cells.back().width) ? edges : asked;
 }
 
 /// LibreOffice stretches all rows of a table to the widest, which would shift their columns. So
 /// the last cell always reaches to the margin, and an indent keeps its text where it belongs.
 void Row::AppendTo(std::string& rtf) const {
-    std::vector<int> edges = Edges();
-    const int spare = TextWidth - std::exchange(edges.back(), TextWidth);
+    const std::size_t count = m_cells.size();
+    EdgeList edges = Edges();
+    const int spare = TextWidth - std::exchange(edges[count], TextWidth);
     rtf += R"(\trowd\trgaph0\trleft0\trkeep)";
-    for (std::size_t i = 1; i < edges.size(); ++i) {
+    for (std::size_t i = 1; i <= count; ++i) {
         rtf += m_style->cell;
         AppendWord(rtf, "cellx", edges[i]);
     }

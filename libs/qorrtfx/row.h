@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,7 +36,9 @@ private:
     bool StartsAtLeftEdge(std::size_t cell) const;
     int Indent(std::size_t cell) const;
     int Need(std::size_t cell) const;
-    std::vector<int> Edges() const;
+    /// Room for the edges of the widest row.
+    using EdgeList = std::array<int, MaxCells + 1>;
+    EdgeList Edges() const;
 
     std::vector<Cell> m_cells;
     std::size_t m_filled = 0;

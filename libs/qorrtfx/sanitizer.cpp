@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 4> Signs = {"= ", "< ", "> ", "* "};
 struct Group {
     bool symbol = false;    ///< the Symbol font is selected
     bool footnote = false;  ///< inside a footnote
-    int standIns = 1;       ///< characters that follow a "\u" for readers that do not know it
+    int standIns = 0;       ///< characters that follow a "\u" for readers that do not know it
 };
 
 bool StandsForItself(char c) {
@@ -57,7 +57,12 @@ public:
         : m_rest(text),
           m_style(style),
           m_inCell(place == Place::Cell),
-          m_breaksLines(place != Place::File && !text.starts_with("{\\rtf")) {}
+          m_breaksLines(place != Place::File && !text.starts_with("{\\rtf")) {
+        // RTF's default, which each group inherits from the one around it as it opens. So only the
+        // outermost needs it, and the others can start as zeros: quick to set up for a text that is
+        // often a single number.
+        m_groups.front().standIns = 1;
+    }
 
     SafeText Run() && {
         while (!m_rest.empty()) {
@@ -74,11 +79,13 @@ private:
     /// Most of a report is ASCII that stands for itself and can pass in one piece.
     bool CopyPlainRun() {
         if (Current().symbol || m_standInsLeft > 0 || m_rest.front() == ' ') return false;
-        const auto* end = std::find_if_not(m_rest.begin(), m_rest.end(), StandsForItself);
+        // The lambda, unlike a pointer to the function, lets the test be inlined into the search.
+        const auto* end = std::find_if_not(m_rest.begin(), m_rest.end(),
+                                           [](char c) { return StandsForItself(c); });
         const std::string_view run(m_rest.begin(), end);
         if (run.empty()) return false;
         m_safe.rtf += run;
-        for (const char character : run) Count(character);
+        CountRun(run);
         m_rest.remove_prefix(run.size());
         m_atGroupStart = false;
         return true;
@@ -218,6 +225,14 @@ private:
         if (Current().footnote) return;
         m_safe.endsParagraph = false;
         m_safe.width = std::min(m_safe.width + CharacterWidth(character), MaxWidth);
+    }
+
+    /// Count for each character of a run, with what does not change within it done once.
+    void CountRun(std::string_view run) {
+        if (run.find_first_not_of(' ') != run.npos) m_safe.blank = false;
+        if (Current().footnote) return;
+        m_safe.endsParagraph = false;
+        m_safe.width = std::min(m_safe.width + RunWidth(run, MaxWidth), MaxWidth);
     }
 
     std::string_view m_rest;

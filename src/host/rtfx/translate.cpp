@@ -39,13 +39,20 @@ bool Fits(std::string_view translation, std::string_view cell) {
            FieldsOf(translation) == FieldsOf(cell);
 }
 
+/// TranslateText for a caller that has asked for the developer mode already: opening the report
+/// translates every cell of every template, and the mode comes from the environment.
+int TranslateIn(bool developer, const char* file, const char* section, const char* key,
+                const std::string& text, std::string& buffer, std::size_t size) {
+    if (text.empty()) return 0;
+    if (developer) return CopyInto(buffer, size, text);
+    return CopyInto(buffer, size, LNG_Translate(file, section, key, text.c_str()));
+}
+
 }  // namespace
 
 int TranslateText(const char* file, const char* section, const char* key, const std::string& text,
                   std::string& buffer, std::size_t size) {
-    if (text.empty()) return 0;
-    if (IsDevUser()) return CopyInto(buffer, size, text);
-    return CopyInto(buffer, size, LNG_Translate(file, section, key, text.c_str()));
+    return TranslateIn(IsDevUser(), file, section, key, text, buffer, size);
 }
 
 std::string TranslateZeileEx(const char* file, const char* section, const char* key,
@@ -55,11 +62,12 @@ std::string TranslateZeileEx(const char* file, const char* section, const char* 
     if (cells.starts_with(marker::Cell)) cells.remove_prefix(1);
     if (cells.ends_with(marker::Cell)) cells.remove_suffix(1);
 
+    const bool developer = IsDevUser();
     std::string result;
     for (const std::string_view piece : platform::Split(cells, marker::Cell)) {
         const std::string cell(platform::Trim(piece));
         std::string text;
-        TranslateText(file, section, key, cell, text, CellBufferSize);
+        TranslateIn(developer, file, section, key, cell, text, CellBufferSize);
         if (text != cell && !Fits(text, cell)) text = cell;
         if (!result.empty()) result += " | ";
         result += text.empty() ? BlankCell : text;

@@ -57,6 +57,27 @@ TEST(Sanitizer, CharactersArriveAsSevenBitText) {
     });
 }
 
+// A run of plain text is measured in one pass, a character in other guise on its own; either way
+// the width of a text is the sum of the widths of its characters, as far as the limit.
+TEST(Sanitizer, MeasuresATextAsItsCharactersAddedUp) {
+    using qorrtfx::CharacterWidth;
+    const int a = CharacterWidth(U'a');
+    const int b = CharacterWidth(U'b');
+    const int cd = CharacterWidth(U'c') + CharacterWidth(U'd');
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"abcd", a + b + cd},
+        {R"(\'61b{\b c}d)", a + b + cd},
+        {R"(a\\b)", a + CharacterWidth(U'\\') + b},
+        {R"(   a \b0 b)", a + CharacterWidth(U' ') + b},
+    };
+    for (const auto& [text, width] : cases) {
+        EXPECT_EQ(Sanitize(text, qorrtfx::BodyStyle(), qorrtfx::Place::Cell).width, width) << text;
+    }
+    EXPECT_EQ(qorrtfx::RunWidth("abcd", 1'000'000), a + b + cd);
+    EXPECT_EQ(qorrtfx::RunWidth("abcd", a + b), a + b);
+    EXPECT_EQ(qorrtfx::RunWidth("", 5), 0);
+}
+
 using SanitizedReport = OpenReport;
 
 TEST_F(SanitizedReport, ACellStaysInItsRowAndKeepsItsFontToItself) {
