@@ -103,8 +103,8 @@ TEST(Input, WhatTheJobReadsOnceIsRefusedWhenItIsThereTwice) {
          "In xml-Eingabedatei mehr als eine Gruppe mit lfw=4 im woel-Knoten vorhanden, auf die "
          "nrw der 2. Gruppe im flas-Knoten verweist"},
     };
-    for (const auto& [xml, error] : cases) {
-        EXPECT_EQ(support::ErrorOf([&] { ReadJob{xml}; }), error) << xml;
+    for (const auto& refused : cases) {
+        EXPECT_EQ(support::ErrorOf([&] { ReadJob{refused.xml}; }), refused.error) << refused.xml;
     }
     for (const char* tag : {"woel", "stur", "flas", "riba", "bema", "pres", "tfpr"}) {
         const std::string kind = Kind(tag, Item(""));
