@@ -12,8 +12,8 @@ namespace tolmar::input {
 namespace {
 
 template <typename Member>
-void RefuseSharedArchNumbers(const C1Eingabe& eingabe, const char* tag,
-                             const std::array<Member, MaxItems>& members, int last) {
+void RefuseSharedArchNumbersOf(const C1Eingabe& eingabe, const char* tag,
+                               const std::array<Member, MaxItems>& members, int last) {
     const auto arches = std::span(eingabe.aWoel).first(eingabe.iLastWoel + 1);
     for (int i = 0; i <= last; ++i) {
         const Member& member = members.at(i);
@@ -47,8 +47,8 @@ std::string ItemPlace(const char* tag, int index, const std::string& name) {
 }
 
 void RefuseSharedArchNumbers(const C1Eingabe& eingabe) {
-    RefuseSharedArchNumbers(eingabe, "stur", eingabe.aStur, eingabe.iLastStur);
-    RefuseSharedArchNumbers(eingabe, "flas", eingabe.aFlas, eingabe.iLastFlas);
+    RefuseSharedArchNumbersOf(eingabe, "stur", eingabe.aStur, eingabe.iLastStur);
+    RefuseSharedArchNumbersOf(eingabe, "flas", eingabe.aFlas, eingabe.iLastFlas);
 }
 
 }  // namespace tolmar::input
