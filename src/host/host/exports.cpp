@@ -18,6 +18,13 @@ KXElement ExportFolder(KXElement parent, const char* desc) {
     return FindOrAdd(parent, "folder", desc);
 }
 
+KXElement AddExportFolder(KXElement parent, const char* desc, int number) {
+    const std::string suffix = " (" + std::to_string(number) + ")";
+    std::string name = desc;
+    while (KXDOM_FindFirstChildWithAttr(parent, "desc", name.c_str()) != 0) name += suffix;
+    return ExportFolder(parent, name.c_str());
+}
+
 void AddExportValue(KXElement parent, std::string_view path, const char* desc, const char* varName,
                     double value, const char* unit) {
     for (auto end = path.find('\\'); end != path.npos; end = path.find('\\')) {

@@ -15,6 +15,11 @@ void AddExportValue(KXElement parent, std::string_view path, const char* desc, c
 /// whatever it holds, a backslash included, as an item's name must be.
 KXElement ExportFolder(KXElement parent, const char* desc);
 
+/// A new folder below the parent, for one of several items that may share a name: desc when no
+/// sibling has that name yet, and otherwise desc followed by " (number)", as often as it takes to
+/// be new. The number is the item's place among its siblings, which no other item has.
+KXElement AddExportFolder(KXElement parent, const char* desc, int number);
+
 void AddExportValueF(KXElement parent, std::string_view path, const char* desc, const char* varName,
                      float value, const char* unit);
 

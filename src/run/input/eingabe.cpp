@@ -3,6 +3,7 @@
 #include "host/host/qor.h"
 #include "platform/numbers.h"
 #include "run/input/keys.h"
+#include "run/input/once.h"
 
 namespace tolmar {
 namespace {
@@ -22,6 +23,9 @@ int NormCode(int norm, int laendercode) {
 
 void C1Eingabe::ReadDocument() {
     ReadInfo();
+    // Read by the report; checked here, before anything is written.
+    input::FindSingleChild(qor, hRoot, "rtfFiles", "");
+    input::FindSingleChild(qor, hInput, "annotations", input::InInput);
     ReadSteu();
     ReadWoel();
     ReadStur();
@@ -30,6 +34,7 @@ void C1Eingabe::ReadDocument() {
     ReadBema();
     ReadPres();
     ReadTfpr();
+    input::RefuseSharedArchNumbers(*this);
 }
 
 int C1Eingabe::ReadInfo() {
@@ -38,13 +43,13 @@ int C1Eingabe::ReadInfo() {
     if (!hRoot) qor.Fehler("In xml-Eingabedatei root-Knoten nicht vorhanden");
     modulename = KXDOM_GetString(hRoot, "modulename");
 
-    const KXElement info = KXDOM_FindFirstChild(hRoot, "info");
+    const KXElement info = input::FindSingleChild(qor, hRoot, "info", "");
     if (!info) qor.Fehler("In xml-Eingabedatei info-Knoten nicht vorhanden");
     const int norm = KXDOM_GetInt(info, "norm");
     laendercode = KXDOM_GetInt(info, "laendercode");
     iNormCode = NormCode(norm, laendercode);
 
-    hInput = KXDOM_FindFirstChild(hRoot, "input");
+    hInput = input::FindSingleChild(qor, hRoot, "input", "");
     if (!hInput) qor.Fehler("In xml-Eingabedatei input-Knoten nicht vorhanden");
     nPage = KXDOM_GetInt(hInput, "nPage");
     freeText = KXDOM_GetString(hInput, "freeText");
@@ -56,7 +61,7 @@ int C1Eingabe::ReadSteu() {
     header.Read("freeText", freeText, FreeTextLength);
     header.Read("nPage", nPage);
 
-    const KXElement element = input::FindOnlyChild(hInput, "steu");
+    const KXElement element = input::FindSingleChild(qor, hInput, "steu", input::InInput);
     if (!element) return 0;
     const input::Keys steu(element);
     steu.Read("skizze2d", skizze2d);

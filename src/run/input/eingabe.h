@@ -38,20 +38,24 @@ public:
 
     explicit C1Eingabe(C1QOR& host) : qor(host) {}
 
-    /// The header, the report settings and the items of every kind.
+    /// The header, the report settings and the items of every kind. What the job reads once is an
+    /// error when the document holds it twice: "info", "input", "rtfFiles", "annotations", "steu",
+    /// a kind's element, an item's material, and the arch-action number that a member refers to.
     void ReadDocument();
 
-    /// Reads the header and returns 1. A missing document, root, "info" or "input" is an error.
+    /// Reads the header and returns 1. A missing document, root, "info" or "input" is an error,
+    /// and so is a second "info" or "input".
     int ReadInfo();
 
-    /// Reads the report settings; 0 when "steu" is missing or there twice.
+    /// Reads the report settings; 0 when "steu" is missing. A second "steu" is an error.
     int ReadSteu();
 
     /// Classic host: reads the next line into szZeile; 1 when it opens a chapter.
     int ReadClassicLine();
 
-    /// Each reads the items of a kind and returns the index of the last: -1 when there is none, or
-    /// when the kind's element is there twice. More than MaxItems are an error.
+    /// Each reads the items of a kind and returns the index of the last, -1 when there is none.
+    /// More than MaxItems, a second element of the kind and a second material of an item are
+    /// errors.
     int ReadWoel();
     int ReadStur();
     int ReadFlas();
@@ -66,7 +70,8 @@ public:
     /// The norm code for a member of this material. An error unless the job is to the Eurocode.
     int GetNorm(const SMateEC& mate) const;
 
-    /// The index of the first arch-action item with that number.
+    /// The index of the first arch-action item with that number. A member finds the only one: a
+    /// number that more items carry is refused when the document is read.
     std::optional<int> FindWoel(int lfw) const;
 
     /// The index of the arch-action item that loads the member. None under a uniform load, and none

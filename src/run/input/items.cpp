@@ -1,8 +1,11 @@
+#include <span>
+
 #include "host/host/qor.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "run/input/eingabe.h"
 #include "run/input/keys.h"
+#include "run/input/once.h"
 
 namespace tolmar {
 namespace {
@@ -198,17 +201,41 @@ void ReadItem(const Keys& keys, STfpr& item) {
     item.berart = 0;
 }
 
+/// The material elements that an item reads.
+std::span<const char* const> Materials(const SWoel& /*item*/) {
+    return {};
+}
+std::span<const char* const> Materials(const SPres& /*item*/) {
+    static constexpr const char* both[] = {"mateEC", "mateEC2"};
+    return both;
+}
+std::span<const char* const> Materials(const SItem& /*item*/) {
+    static constexpr const char* one[] = {"mateEC"};
+    return one;
+}
+
+/// Each material is read once, so a second of it is refused.
+template <typename Item>
+void RefuseSecondMaterial(C1QOR& qor, KXElement gruppe, const char* tag, int index,
+                          const Item& item) {
+    for (const char* material : Materials(item)) {
+        FindSingleChild(qor, gruppe, material, "in " + ItemPlace(tag, index, item.name));
+    }
+}
+
 /// Fills the slots from the "gruppe" children of the kind's element; returns the last index.
 template <typename Item>
 int ReadItems(const C1Eingabe& store, const char* tag, std::array<Item, MaxItems>& slots) {
     int last = -1;
-    for (KXElement gruppe = KXDOM_FindFirstChild(FindOnlyChild(store.hInput, tag), "gruppe");
+    for (KXElement gruppe =
+             KXDOM_FindFirstChild(FindSingleChild(store.qor, store.hInput, tag, InInput), "gruppe");
          gruppe; gruppe = KXDOM_FindNextChild(gruppe, "gruppe")) {
         if (++last == MaxItems) {
             store.qor.Fehler(platform::Format(
                 "In xml-Eingabedatei mehr als %d Gruppen im %s-Knoten vorhanden", MaxItems, tag));
         }
         ReadItem(Keys(gruppe), slots.at(last));
+        RefuseSecondMaterial(store.qor, gruppe, tag, last, slots.at(last));
     }
     return last;
 }
@@ -232,7 +259,7 @@ int C1Eingabe::ReadRiba() {
 }
 
 int C1Eingabe::ReadBema() {
-    if (FindOnlyChild(hInput, "bema")) iNormCode = normcode::DIN1053Bewehrt;
+    if (FindSingleChild(qor, hInput, "bema", InInput)) iNormCode = normcode::DIN1053Bewehrt;
     return iLastBema = ReadItems(*this, "bema", aBema);
 }
 

@@ -27,10 +27,4 @@ private:
     KXElement m_element = 0;
 };
 
-/// The child of that name; 0 when there is none or more than one.
-inline KXElement FindOnlyChild(KXElement parent, const char* name) {
-    const KXElement child = KXDOM_FindFirstChild(parent, name);
-    return KXDOM_FindNextChild(child, name) ? 0 : child;
-}
-
 }  // namespace tolmar::input

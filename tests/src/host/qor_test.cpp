@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "host/exception/exception.h"
 #include "host/host/exports.h"
@@ -134,6 +135,23 @@ TEST(Exports, FoldersAreSharedAndAValueOfTheSameNameIsReplaced) {
     <value desc="y" varName="aqk" val="2" unit="kN" />
   </folder>
 </exports>)"));
+}
+
+TEST(Exports, AnItemsFolderIsNewEvenWhenItsNameIsTaken) {
+    const kxdom::Document document("<exports/>", "job.xml");
+    const struct {
+        const char* name;
+        int number;
+        const char* folder;
+    } cases[] = {
+        {"A", 1, "A"}, {"A", 2, "A (2)"}, {"A (2)", 3, "A (2) (3)"}, {"B", 4, "B"},
+        {"", 5, ""},   {"", 6, " (6)"},   {"A", 7, "A (7)"},         {"A (7)", 8, "A (7) (8)"}};
+    std::set<KXElement> folders;
+    for (const auto& [name, number, folder] : cases) {
+        const KXElement added = AddExportFolder(document.Root(), name, number);
+        EXPECT_STREQ(KXDOM_GetString(added, "desc"), folder) << number;
+        EXPECT_TRUE(folders.insert(added).second) << number;
+    }
 }
 
 TEST(Palette, TheSettingsFileOverridesColoursThatAreNotBlack) {

@@ -85,6 +85,19 @@ TEST(Entry, AfterAnErrorWhatWasWrittenStaysAndNothingIsDeleted) {
     EXPECT_THAT(session.folder.Names(), ElementsAre("job.txt"));
 }
 
+TEST(Entry, ADocumentRefusedOnReadingGetsNoReportResultsOrExports) {
+    const support::Session session(
+        support::Job("M5", R"(<stur/><stur><gruppe name="S" lw="4" ggk="10" gqk="3"/></stur>)"));
+    TOLMN_Calc(session.document.Handle(), nullptr);
+
+    EXPECT_THAT(session.messages.shown,
+                ElementsAre("In xml-Eingabedatei mehr als ein stur-Knoten im input-Knoten "
+                            "vorhanden\n\n"));
+    EXPECT_EQ(qorrtfx::TakeReport(), std::nullopt);
+    EXPECT_THAT(session.document.Serialize(),
+                AllOf(Not(HasSubstr("<result")), Not(HasSubstr("<exports"))));
+}
+
 TEST(Entry, TheJobsPicturesNeedASwitchOfExactlyOne) {
     const support::Session session(support::Job(
         "M3",

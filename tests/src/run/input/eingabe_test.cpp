@@ -49,22 +49,87 @@ TEST(Input, AMissingMainElementIsNamed) {
               "In xml-Eingabedatei root-Knoten nicht vorhanden");
 }
 
-TEST(Input, AnElementThatIsThereTwiceCountsAsAbsent) {
+TEST(Input, AnElementReadOnceIsReadWhole) {
     const std::string steu =
         Element("steu", "skizze2d=1 skizze3d=2 skizze2d_datei=a skizze3d_datei=b");
     const std::string woel = Kind("woel", Item("lfw=1"));
     const std::string stur = Kind("stur", Item("lns=7") + "<note/>" + Item("lns=3"));
-    {
-        const ReadJob once(Job("M5", steu + woel));
-        EXPECT_EQ(std::tie(once.eingabe.skizze2d, once.eingabe.skizze3d), std::tuple(1, 2));
-        EXPECT_EQ(once.eingabe.skizze2d_datei + once.eingabe.skizze3d_datei, "ab");
-        EXPECT_EQ(once.eingabe.iLastWoel, 0);
+    const ReadJob once(Job("M5", steu + woel + stur));
+    EXPECT_EQ(std::tie(once.eingabe.skizze2d, once.eingabe.skizze3d), std::tuple(1, 2));
+    EXPECT_EQ(once.eingabe.skizze2d_datei + once.eingabe.skizze3d_datei, "ab");
+    EXPECT_EQ(once.eingabe.iLastWoel, 0);
+    EXPECT_EQ(once.eingabe.iLastStur, 1);
+    EXPECT_EQ(once.eingabe.aStur[1].lns, 3);
+}
+
+TEST(Input, WhatTheJobReadsOnceIsRefusedWhenItIsThereTwice) {
+    const std::string info = Element("info", "norm=36");
+    const std::string input = Element("input", "", Kind("stur", Item("name=S")));
+    const auto root = [](const std::string& children) {
+        return Element("job", "modulename=M5", children);
+    };
+    const auto gruppe = [](const std::string& keys, const std::string& materials) {
+        return Element("gruppe", keys, materials);
+    };
+    const std::string mate = Element("mateEC", "art=0");
+    const std::string mate2 = Element("mateEC2", "");
+    const std::string arches = Kind("woel", Item("lfw=1") + Item("lfw=4") + Item("lfw=4"));
+    const struct {
+        std::string xml;
+        const char* error;
+    } cases[] = {
+        {root(info + info + input), "In xml-Eingabedatei mehr als ein info-Knoten vorhanden"},
+        {root(info + input + input), "In xml-Eingabedatei mehr als ein input-Knoten vorhanden"},
+        {root(info + "<rtfFiles/>" + input + "<rtfFiles/>"),
+         "In xml-Eingabedatei mehr als ein rtfFiles-Knoten vorhanden"},
+        {Job("M5", "<annotations var='a'/><annotations resu='b'/>"),
+         "In xml-Eingabedatei mehr als ein annotations-Knoten im input-Knoten vorhanden"},
+        {Job("M5", "<steu/><steu skizze2d='1'/>"),
+         "In xml-Eingabedatei mehr als ein steu-Knoten im input-Knoten vorhanden"},
+        // A material in front of the real one would design the member from it.
+        {Job("M5", Kind("stur", Item("name=A") + gruppe("name=Fenster", mate + mate))),
+         "In xml-Eingabedatei mehr als ein mateEC-Knoten in der 2. Gruppe (Fenster) im "
+         "stur-Knoten vorhanden"},
+        {Job("M5", Kind("pres", gruppe("", mate + mate2 + mate2))),
+         "In xml-Eingabedatei mehr als ein mateEC2-Knoten in der 1. Gruppe im pres-Knoten "
+         "vorhanden"},
+        {Job("M5", Kind("tfpr", gruppe("name=T", mate + mate))),
+         "In xml-Eingabedatei mehr als ein mateEC-Knoten in der 1. Gruppe (T) im tfpr-Knoten "
+         "vorhanden"},
+        {Job("M5", arches + Kind("stur", Item("name=S mg=1 nrw=4"))),
+         "In xml-Eingabedatei mehr als eine Gruppe mit lfw=4 im woel-Knoten vorhanden, auf die "
+         "nrw der 1. Gruppe (S) im stur-Knoten verweist"},
+        {Job("M5", arches + Kind("flas", Item("mg=0 nrw=4") + Item("mg=2 nrw=4"))),
+         "In xml-Eingabedatei mehr als eine Gruppe mit lfw=4 im woel-Knoten vorhanden, auf die "
+         "nrw der 2. Gruppe im flas-Knoten verweist"},
+    };
+    for (const auto& refused : cases) {
+        EXPECT_EQ(support::ErrorOf([&] { ReadJob{refused.xml}; }), refused.error) << refused.xml;
     }
-    const ReadJob twice(Job("M5", steu + woel + stur + steu + woel));
-    EXPECT_EQ(twice.eingabe.skizze2d, 0);
-    EXPECT_EQ(twice.eingabe.iLastWoel, -1);
-    EXPECT_EQ(twice.eingabe.iLastStur, 1);
-    EXPECT_EQ(twice.eingabe.aStur[1].lns, 3);
+    for (const char* tag : {"woel", "stur", "flas", "riba", "bema", "pres", "tfpr"}) {
+        const std::string kind = Kind(tag, Item(""));
+        EXPECT_EQ(support::ErrorOf([&] { ReadJob(Job("M5", kind + kind)); }),
+                  platform::Format(
+                      "In xml-Eingabedatei mehr als ein %s-Knoten im input-Knoten vorhanden", tag));
+    }
+}
+
+TEST(Input, WhatTheJobDoesNotReadMayBeThereTwice) {
+    const std::string mate = Element("mateEC", "art=1");
+    const std::string twice[] = {
+        // An arch action has no material, and only a bearing a second one.
+        Job("M5", Kind("woel", Element("gruppe", "lfw=1", mate + mate))),
+        Job("M5", Kind("stur", Element("gruppe", "", mate + "<mateEC2/><mateEC2/>"))),
+        // A number that no member under arch action names is never looked up.
+        Job("M5", Kind("woel", Item("lfw=4") + Item("lfw=4") + Item("lfw=0") + Item("lfw=0")) +
+                      Kind("stur", Item("mg=0 nrw=4") + Item("mg=1 nrw=7"))),
+        // The run replaces these.
+        platform::ReplaceAll(Job("M5", ""), "</input>",
+                             "</input><result/><result/><exports/><exports/>"),
+    };
+    for (const std::string& xml : twice) {
+        EXPECT_EQ(support::ErrorOf([&] { ReadJob{xml}; }), "") << xml;
+    }
 }
 
 TEST(Input, TwentyItemsFitAndOneMoreEndsTheJob) {
@@ -126,7 +191,7 @@ TEST(Input, AReinforcedMasonryElementSetsItsNormCodeEvenWithoutItems) {
     const struct {
         const char* bema;
         int code;
-    } cases[] = {{"<bema/>", 12}, {"<bema><note/></bema>", 12}, {"", 38}, {"<bema/><bema/>", 38}};
+    } cases[] = {{"<bema/>", 12}, {"<bema><note/></bema>", 12}, {"", 38}};
     for (const auto& [bema, code] : cases) {
         const ReadJob job(Job("M7", bema));
         EXPECT_EQ(job.eingabe.iNormCode, code) << bema;
@@ -142,9 +207,9 @@ TEST(Input, TheMaterialSelectsTheDesignButOnlyUnderTheEurocode) {
               "In diesem Modul nur Berechnung nach EC möglich");
 }
 
-TEST(Input, AMemberFindsTheFirstArchOfItsNumber) {
+TEST(Input, AMemberFindsTheArchOfItsNumber) {
     const ReadJob job(
-        Job("M5", Kind("woel", Item("lfw=9") + Item("lfw=4") + Item("lfw=4")) +
+        Job("M5", Kind("woel", Item("lfw=9") + Item("lfw=4") + Item("lfw=5")) +
                       Kind("stur", Item("mg=1 nrw=4") + Item("mg=0 nrw=4") + Item("mg=1 nrw=0"))));
     const C1Eingabe& in = job.eingabe;
     EXPECT_EQ(in.FindWoel(in.aStur[0]), 1);
