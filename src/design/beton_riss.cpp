@@ -68,9 +68,10 @@ double WeightedTensionZone(const C1BemessungBeton& design, double N,
     return kc * TensionShare(strains) * h;
 }
 
-/// By how much the table's diameter may grow: (7.6N) in bending and (7.7N) in tension over the
-/// whole height, their German forms (7.7.1DE) and (7.7.2DE), and DIN 1045-1 (131). A tie cracks
-/// on both faces, which is why its tension zone counts a quarter as much as in bending.
+/// The factor on the table's diameter: (7.6N) in bending and (7.7N) in tension over the whole
+/// height, their German forms (7.7.1DE) and (7.7.2DE), and DIN 1045-1 (131). It shrinks the
+/// diameter as well as it widens it; the German rules bound it below by fct,eff / fct,0. A tie
+/// cracks on both faces, which is why its tension zone counts a quarter as much as in bending.
 double DiameterFactor(const C1BemessungBeton& design, const C1RissLast& in,
                       const SMasqueErgebnis& strains, double sigmaS) {
     const bool ec2 = design.iNorm == Norm::EC2;
@@ -206,8 +207,7 @@ int C1BemessungBeton::RissCalcLast(const C1RissLast& in, C1RissErgebnis& out) {
     out.sigma_s = std::min(std::max(out.sigma_s, 1.0), fyd);
     double ds = 0.0;
     CalcZwangTabelleLimDs(Crack::DiameterFromStress, TableClass(in.wk), ds, out.sigma_s);
-    out.dsGrenz =
-        platform::ToInt(ds * std::max(1.0, DiameterFactor(*this, in, strains, out.sigma_s)));
+    out.dsGrenz = platform::ToInt(ds * DiameterFactor(*this, in, strains, out.sigma_s));
     return 1;
 }
 

@@ -140,7 +140,9 @@ double C1Quer::GetEy() const {
 double C1Quer::GetEz() const {
     switch (WerkstoffOf(Bemetyp)) {
         case Werkstoff::Beton: return CalcBemeQuer(*this).ez;
-        case Werkstoff::Stahl: return Werte.at(profilwert::SchwerpunktZ);
+        // The profile's values count from its bottom edge.
+        case Werkstoff::Stahl:
+            return Werte.at(profilwert::Hoehe) - Werte.at(profilwert::SchwerpunktZ);
         case Werkstoff::Holz: return 0.5 * TimberExtents(*this).hoehe;
         default: return 0.0;
     }

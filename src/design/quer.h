@@ -182,7 +182,9 @@ public:
 
     /// The moment of inertia of this section joined with up to two more, in terms of the modulus of
     /// B0. A part without section or design object is left out, as is one whose switch t is off.
-    /// I0 to I2 receive the shares, zsVerbund or ysVerbund the common centre of gravity.
+    /// I0 to I2 receive the shares, zsVerbund or ysVerbund the common centre of gravity, in which
+    /// each area counts times its modular ratio; zsVerbund is measured up from the base of this
+    /// section, and a further part stands hz above it.
     double CalcVerbundIy(C1Quer* S1, C1Quer* S2, C1Bemessung& B0, C1Bemessung* B1, C1Bemessung* B2,
                          double& I0, double& I1, double& I2, bool t0, bool t1, bool t2);
     double CalcVerbundIz(C1Quer* S1, C1Quer* S2, C1Bemessung& B0, C1Bemessung* B1, C1Bemessung* B2,

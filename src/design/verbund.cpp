@@ -12,15 +12,14 @@ namespace {
 struct Teil {
     double A = 0.0;
     double I = 0.0;
-    double lage = 0.0;    ///< of its centroid, cm
-    double modul = 0.0;   ///< its modulus of elasticity over that of the main part
-    double wichte = 0.0;  ///< its unit weight likewise
+    double lage = 0.0;   ///< of its centroid, cm
+    double modul = 0.0;  ///< its modulus of elasticity over that of the main part
 };
 
 using Measure = Teil (*)(const C1Quer&);
 
 Teil AboutY(const C1Quer& quer) {
-    return {quer.A, quer.Iy, quer.GetHoehe() - quer.GetEz(), 1.0, 1.0};
+    return {quer.A, quer.Iy, quer.GetHoehe() - quer.GetEz(), 1.0};
 }
 
 Teil AboutYWithOffset(const C1Quer& quer) {
@@ -30,7 +29,7 @@ Teil AboutYWithOffset(const C1Quer& quer) {
 }
 
 Teil AboutZ(const C1Quer& quer) {
-    return {quer.A, quer.Iz, quer.GetBreite() - quer.GetEy(), 1.0, 1.0};
+    return {quer.A, quer.Iz, quer.GetBreite() - quer.GetEy(), 1.0};
 }
 
 Teil FurtherPart(C1Quer* quer, C1Bemessung* bemessung, const C1Bemessung& main, Measure measure) {
@@ -38,7 +37,6 @@ Teil FurtherPart(C1Quer* quer, C1Bemessung* bemessung, const C1Bemessung& main, 
     bemessung->CalcQuerWerte(*quer);
     Teil teil = measure(*quer);
     teil.modul = bemessung->GetEModul() / main.GetEModul();
-    teil.wichte = bemessung->GetWichte() / main.GetWichte();
     return teil;
 }
 
@@ -46,14 +44,16 @@ Teil Switched(const Teil& teil, bool on) {
     return on ? teil : Teil{};
 }
 
+/// The centroid of the section transformed into the main part's material: each area counts times
+/// its modular ratio.
 double CentreOfGravity(const std::array<Teil, 3>& teile) {
     double moment = 0.0;
-    double weight = 0.0;
+    double area = 0.0;
     for (const Teil& teil : teile) {
-        moment += teil.A * teil.lage * teil.wichte;
-        weight += teil.A * teil.wichte;
+        moment += teil.A * teil.modul * teil.lage;
+        area += teil.A * teil.modul;
     }
-    return moment / weight;
+    return moment / area;
 }
 
 double Join(const std::array<Teil, 3>& teile, double& centre, double& I0, double& I1, double& I2) {

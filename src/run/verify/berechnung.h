@@ -54,8 +54,9 @@ public:
     int ResetPres();
     int ResetTfpr();
 
-    /// Arch-action item i, on its own (j and k -1) or over lintel j or flat lintel k, whose record
-    /// then gets the forces too.
+    /// Arch-action item i, on its own (j and k -1) or over lintel j or flat lintel k (the other
+    /// -1), whose record then gets the forces too. With i -1 the member names no item: it carries
+    /// only itself.
     int CalcWoel(int i, int j, int k);
     int CalcStur(int i);
     int CalcFlas(int i);
@@ -123,14 +124,24 @@ public:
     older::SModuli moduli;
 
 private:
+    /// A lintel or flat lintel with its record.
+    struct SMember {
+        const input::SLintel* item = nullptr;
+        result::SSpanForces* forces = nullptr;
+    };
+
     void ClearWorkingValues();
+
+    /// Lintel j, or else flat lintel k; none when both are -1.
+    SMember Member(int j, int k);
 
     /// The loads and forces under the arch, over the item's own span or over that of a member.
     SWoelErg CalcArchModel(const input::SWoel& item, const input::SLintel* member);
 
-    /// Finds the forces in a lintel or flat lintel, for its record and the working values. False
-    /// when the arch-action item that it names does not exist; it then carries only itself.
-    bool CalcLintelForces(const input::SLintel& item, result::SSpanForces& forces);
+    /// Finds the forces in lintel j or flat lintel k (the other -1), for its record and the working
+    /// values. False when the arch-action item that it names does not exist; it then carries only
+    /// itself.
+    bool CalcLintelForces(int j, int k);
 };
 
 }  // namespace tolmar

@@ -45,7 +45,7 @@ int C1Berechnung::CalcFlas(int i) {
     mate.fk = MasonryStrength;
     if (mate.IsStahlbeton()) mate.fkBeton = std::min(mate.fkBeton, MaxConcreteStrength);
 
-    erg.fehler.gewoelbeFehlt = !CalcLintelForces(item, erg);
+    erg.fehler.gewoelbeFehlt = !CalcLintelForces(-1, i);
     CheckShear(item, erg, *this);
     if (!mate.IsStahlbeton()) quer = 0.0;  // for masonry that rule is the whole shear check
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "platform/units.h"
 #include "run/verify/berechnung.h"
@@ -18,6 +20,21 @@ constexpr int MaxStrainSteps = 10000;
 constexpr double GlobalSafety = 1.75;
 constexpr double CompressionSafety = 2.1;
 constexpr double MaxCompressedSteelStress = 42.0;  ///< kN/cm²
+
+/// The strain at which the parabola of the masonry reaches its strength, per mille.
+constexpr double ParabolaPeak = 2.0;
+
+/// The compression zone of a parabola-rectangle law whose edge strain is epsC per mille: the mean
+/// stress over the strength, alphaR, and the depth of the resultant over that of the zone, ka.
+/// Up to the peak the zone is all parabola, sigma / fd = eps - eps² / 4; beyond it the rectangle
+/// takes over.
+std::pair<double, double> StressBlock(double epsC) {
+    if (epsC < ParabolaPeak) {
+        return {epsC / 2.0 - epsC * epsC / 12.0, (8.0 - epsC) / (4.0 * (6.0 - epsC))};
+    }
+    return {(3.0 * epsC - 2.0) / (3.0 * epsC),
+            ((3.0 * epsC - 4.0) * epsC + 2.0) / (2.0 * epsC * (3.0 * epsC - 2.0))};
+}
 
 double SteelStress(double strain, double fyd) {
     return strain <= YieldStrain ? SteelModulus * strain / 1000.0 : fyd;
@@ -115,9 +132,12 @@ void DesignClosedForm(SClosedForm& s, double M, double N, const ClosedFormLaw& l
     s.As1 = s.As2 = 0.0;
 
     if (N < 0.0 && std::abs(e) < height / 6.0) {
-        const double excess = N - s.b * 100.0 * height * s.betaR;
+        // At failure the whole section carries the factored force, and the steel what the
+        // concrete cannot: 2.1 |N| = b dT betaR + As sigma.
+        const double concrete = s.b * units::CmPerM * height * s.betaR;  // kN
+        const double excess = CompressionSafety * -N - concrete;
         const double stress = std::min(s.betaS, MaxCompressedSteelStress);
-        if (excess <= 0.0) ShareByLever(s, -CompressionSafety * excess / stress, e, zs);
+        if (excess > 0.0) ShareByLever(s, excess / stress, e, zs);
         return;
     }
 
@@ -147,8 +167,7 @@ double C1Berechnung::CalcInnenmoment() {
         s.xi = MaxXi;
         eps_stahl = epsC / s.xi - epsC;
     }
-    s.alphaR = (3.0 * epsC - 2.0) / (3.0 * epsC);
-    s.ka = ((3.0 * epsC - 4.0) * epsC + 2.0) / (2.0 * epsC * (3.0 * epsC - 2.0));
+    std::tie(s.alphaR, s.ka) = StressBlock(epsC);
     s.zeta = 1.0 - s.ka * s.xi;
     s.D = s.alphaR * s.xi * s.b * s.d * s.fd;
     s.MR = s.D * s.zeta * s.d + (s.h / 2.0 - s.d1) * s.NEd;

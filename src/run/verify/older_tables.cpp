@@ -34,9 +34,11 @@ constexpr MortarRow MortarRows[] = {
 constexpr Strengths ThinBed{1.8, 3.4, 4.7, 6.2, 6.6, 6.9, 8.5, 10.0, 11.6};
 constexpr Strengths ThinBedReduced{2.8, 2.8, 3.7, 4.4, 5.0, 5.6, 6.0, 7.5};
 
-/// What class 2 has in mortar IIa or LM36 from a strength or a wall thickness of 30 on.
+/// What class 2 has in mortar IIa from a strength of 30 on, or in lightweight mortar LM36 in a wall
+/// of 30 cm or more.
 constexpr double RaisedStrength = 1.8;
 constexpr double RaisedFrom = 30.0;
+constexpr double RaisedFromThickness = 0.30;  ///< m, as the arch model leaves the wall thickness
 
 struct ClassRow {
     double below = 0.0;  ///< MN/m²
@@ -145,7 +147,7 @@ double C1Berechnung::GetFk(double steinklasse) const {
         if (row.kind != tables.mauerwerkArt || row.mortar != sMoertel) continue;
         const bool raised =
             (row.mortar == "IIa " && eingabe.dFestigkeit >= RaisedFrom && tables.modus != 2) ||
-            (row.mortar == "LM36" && tables.t >= RaisedFrom);
+            (row.mortar == "LM36" && tables.t >= RaisedFromThickness);
         if (column == 0 && raised) return RaisedStrength;
         if (column == 1 && row.mortar == "LM36" && s != 4.0) ++column;
         return row.fk.at(column);

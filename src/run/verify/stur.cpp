@@ -18,15 +18,16 @@ result::SSpanForces UniformLoadForces(const input::SLintel& item) {
 
 }  // namespace
 
-bool C1Berechnung::CalcLintelForces(const input::SLintel& item, result::SSpanForces& forces) {
+bool C1Berechnung::CalcLintelForces(int j, int k) {
+    const auto [member, record] = Member(j, k);
+    const input::SLintel& item = *member;
+    result::SSpanForces& forces = *record;
     const std::optional<int> arch = eingabe.FindWoel(item);
     if (item.mg == 0) {
         forces = UniformLoadForces(item);
-    } else if (arch) {
-        // The member's sketches draw the arch's loads from its record.
-        forces = aWoelErg.at(*arch) = CalcArchModel(eingabe.aWoel.at(*arch), &item);
     } else {
-        forces = CalcArchModel({}, &item);
+        // The member's sketches draw the arch's loads from its record.
+        CalcWoel(arch.value_or(-1), j, k);
     }
     syslen = forces.syslen;
     moment = forces.max_m;
@@ -41,7 +42,7 @@ int C1Berechnung::CalcStur(int i) {
     eingabe.iNormCode = eingabe.GetNorm(item.mateEC);
     SSturErg& erg = aSturErg.at(i);
 
-    erg.fehler.gewoelbeFehlt = !CalcLintelForces(item, erg);
+    erg.fehler.gewoelbeFehlt = !CalcLintelForces(i, -1);
     if (item.mg == 0) erg.auflager_d = {};
 
     SBemessungsfall fall = SectionOf(item);

@@ -96,20 +96,19 @@ void SpreadPointLoad(const SWoel& item, SWoelErg& erg, C1Berechnung& context) {
 
 int C1Berechnung::CalcWoel(int i, int j, int k) {
     ClearWorkingValues();
-    const input::SLintel* member = nullptr;
-    if (j > -1) {
-        member = &eingabe.aStur.at(j);
-    } else if (k > -1) {
-        member = &eingabe.aFlas.at(k);
-    }
+    const auto [member, forces] = Member(j, k);
 
-    const SWoelErg& erg = aWoelErg.at(i) = CalcArchModel(eingabe.aWoel.at(i), member);
-    if (k > -1) {
-        static_cast<result::SSpanForces&>(aFlasErg.at(k)) = erg;
-    } else if (j > -1) {
-        static_cast<result::SSpanForces&>(aSturErg.at(j)) = erg;
-    }
+    // Without an item of its own the member carries only itself, and no arch record is written.
+    const SWoelErg erg = CalcArchModel(i > -1 ? eingabe.aWoel.at(i) : SWoel{}, member);
+    if (i > -1) aWoelErg.at(i) = erg;
+    if (forces) *forces = static_cast<const result::SSpanForces&>(erg);
     return 1;
+}
+
+C1Berechnung::SMember C1Berechnung::Member(int j, int k) {
+    if (j > -1) return {&eingabe.aStur.at(j), &aSturErg.at(j)};
+    if (k > -1) return {&eingabe.aFlas.at(k), &aFlasErg.at(k)};
+    return {};
 }
 
 SWoelErg C1Berechnung::CalcArchModel(const SWoel& item, const input::SLintel* member) {

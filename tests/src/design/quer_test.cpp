@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "design/beton.h"
@@ -67,7 +68,7 @@ TEST(Quer, TheCentroidIsMeasuredFromTheSideAndTheTop) {
     EXPECT_EQ(Section(2, {100, 20, 30, 40}).GetEy(), 50);
     EXPECT_NEAR(Section(2, {100, 20, 30, 40}).GetEz(), 21.25, 1e-9);
     EXPECT_EQ(Profile(2).GetEy(), 5);
-    EXPECT_EQ(Profile(2).GetEz(), 9);
+    EXPECT_EQ(Profile(2).GetEz(), 11) << "20 high, its centroid 9 above the bottom edge";
     EXPECT_EQ(OfType(3, Section(2, {20, 7})).GetEz(), 10);
     EXPECT_EQ(OfType(0, Section(1, {30, 50})).GetEz(), 0);
     EXPECT_EQ(Refusal([] { Section(7, {30}).GetEy(); }),
@@ -145,9 +146,12 @@ TEST(Quer, ASlabJoinedToAWebIsAsStiffAsTheTBeam) {
     EXPECT_EQ(I2, 0);
     EXPECT_EQ(slabDesign.Quer.A, 0) << "the design object keeps its own section";
 
+    // A slab of half the modulus counts with half its area: the centroid falls to
+    // (1200 · 20 + 1000 · 50) / 2200 = 33.636 above the base.
     slabDesign.Beton.EModul /= 2;
     Iy(true);
-    EXPECT_NEAR(I1, (66666.67 + 2000 * 11.25 * 11.25) / 2, 0.01);
+    EXPECT_NEAR(web.zsVerbund, 74000.0 / 2200.0, 1e-9);
+    EXPECT_NEAR(I1, (66666.67 + 2000 * std::pow(50 - 74000.0 / 2200.0, 2)) / 2, 0.01);
 
     // About the other axis the parts are flush at one side: an L-section.
     slabDesign.Beton.EModul *= 2;
@@ -155,6 +159,43 @@ TEST(Quer, ASlabJoinedToAWebIsAsStiffAsTheTBeam) {
                                   true, true),
                 2675416.67, 0.01);
     EXPECT_NEAR(web.ysVerbund, 36.875, 1e-9);
+}
+
+/// A steel part whose section values are given by hand.
+class HandSteel : public C1Bemessung {
+public:
+    HandSteel() { Bemetyp = 2; }
+    int CalcQuer() override { return 1; }
+
+protected:
+    double MaterialEModul() const override { return 210000.0; }
+    double MaterialWichte() const override { return 78.5; }
+};
+
+TEST(Quer, AnAsymmetricSteelPartJoinsTheConcreteWithItsCentroidWhereItIs) {
+    // A steel part 10 cm high on top of a 30/40 rectangle (hz = 40): A = 20 cm², Iy = 150 cm⁴,
+    // its centroid 3 cm above its bottom edge, so 43 cm above the base. With n = 210000 / 30000
+    // = 7 the centroid lies at (1200 · 20 + 7 · 20 · 43) / (1200 + 7 · 20) = 22.403 cm, and by
+    // the parallel axes I0 = 160000 + 1200 · 2.403² and I1 = 7 (150 + 20 · 20.597²).
+    C1BemessungEC2 concrete;
+    concrete.Beton.EModul = 30000.0;
+    concrete.SetQuer(Section(1, {30, 40}));
+    C1Quer web = concrete.Quer;
+    C1Quer steel = Section(1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 2, 10, 1, 1, 1, 0, 3, 5});
+    steel.Bemetyp = 2;
+    steel.A = 20.0;
+    steel.Iy = 150.0;
+    steel.hz = 40.0;
+    HandSteel steelDesign;
+    double I0 = 0, I1 = 0, I2 = 0;
+    const double Iy = web.CalcVerbundIy(&steel, nullptr, concrete, &steelDesign, nullptr, I0, I1,
+                                        I2, true, true, true);
+    const double zs = 30020.0 / 1340.0;
+    EXPECT_NEAR(web.zsVerbund, zs, 1e-9);
+    EXPECT_NEAR(I0, 160000 + 1200 * std::pow(zs - 20, 2), 0.01);
+    EXPECT_NEAR(I1, 7 * (150 + 20 * std::pow(43 - zs, 2)), 0.01);
+    EXPECT_NEAR(Iy, I0 + I1, 1e-6);
+    EXPECT_NEAR(Iy, 227372.4, 0.1);
 }
 
 TEST(Quer, AConcreteDesignComputesPropertiesAndDescription) {

@@ -9,9 +9,10 @@ namespace {
 
 using sample::Section;
 
-/// C30/37, whose fctm is that of the tables.
-C1BemessungBeton Design(const C1Quer& quer, int norm = DolmstadNorm::EC2, int country = 1) {
-    C1BemessungEC2 design({.fck = 30, .fctm = 2.9}, {.eyd = 2.174}, {});
+/// C30/37, whose fctm is that of the tables, unless another is asked for.
+C1BemessungBeton Design(const C1Quer& quer, int norm = DolmstadNorm::EC2, int country = 1,
+                        double fctm = 2.9) {
+    C1BemessungEC2 design({.fck = 30, .fctm = fctm}, {.eyd = 2.174}, {});
     design.SetiNorm(norm);
     design.SetLaenderCode(country);
     design.SetQuer(quer);
@@ -26,25 +27,44 @@ C1RissErgebnis Check(C1BemessungBeton design, const C1RissLast& last, int result
 }
 
 TEST(Riss, UnderLoadTheSteelStressLimitsTheDiameter) {
-    // A tie on 10 cm² with just under 280 N/mm², which table 7.2N gives 12.05 mm for 0.3 mm and
-    // table 7.2DE 0.3 · 3.48e6 / 279.5² = 13.36 mm. With h - d = 4 they grow by 50 / (8 · 4) =
-    // 1.5625 (7.7N), by kc k hcr / (8 · 4) = 0.7855 · 0.86 · 50 / 32 = 1.0555 with kc =
-    // 0.4 (1 + 1.863 / 1.933) (7.7.2DE), and by 1.94 under DIN 1045-1 (131).
+    // A tie on 10 cm² with just under 280 N/mm², which table 7.2N gives 12.05 mm for 0.3 mm (16.05
+    // for 0.4, 8.05 for 0.2) and table 7.2DE 0.3 · 3.48e6 / 279.5² = 13.36 mm. The factor on them
+    // is fctm / 2.9 · h / (8 (h - d)) by (7.7N): 50 / 32 = 1.5625 with h - d = 4, 50 / 80 with
+    // h - d = 10, and 0.125 where no bending design has given d, so that the cover counts as the
+    // whole height. The German (7.7.2DE) gives fctm / 2.9 · kc k hcr / (8 (h - d)) with k = 0.86,
+    // kc = 0.4 (1 + 1.863 / (2/3 fctm)), at most 1: 0.7855 · 0.86 · 50 / 32 = 1.0555, and for
+    // fctm = 1.6 0.5517 · 0.86 · 50 / 32 = 0.7414, but never below the bound fctm / 2.9 = 0.5517,
+    // which governs with h - d = 10. DIN 1045-1 (131) gives 1.94.
     const struct {
         int norm, country;
-        double wk, d;
+        double wk, d, fctm;
         int ds;
-    } cases[] = {{6, 0, 0.3, 0, 12},  {6, 0, 0.4, 0, 16},  {6, 0, 0.25, 0, 8},
-                 {6, 1, 0.3, 0, 13},  {6, 0, 0.3, 46, 18}, {6, 1, 0.3, 46, 14},
-                 {3, 0, 0.3, 46, 26}, {6, 1, 0.3, 50, 13}};
+    } cases[] = {{6, 0, 0.3, 0, 2.9, 1},    {6, 0, 0.4, 0, 2.9, 2},   {6, 0, 0.25, 0, 2.9, 1},
+                 {6, 1, 0.3, 0, 2.9, 13},   {6, 0, 0.3, 46, 2.9, 18}, {6, 0, 0.4, 46, 2.9, 25},
+                 {6, 0, 0.25, 46, 2.9, 12}, {6, 0, 0.3, 40, 2.9, 7},  {6, 0, 0.3, 40, 1.6, 4},
+                 {6, 1, 0.3, 46, 2.9, 14},  {6, 1, 0.3, 46, 1.6, 9},  {6, 1, 0.3, 40, 1.6, 7},
+                 {3, 0, 0.3, 46, 2.9, 26},  {6, 1, 0.3, 50, 2.9, 13}};
     for (const auto& c : cases) {
-        C1BemessungBeton design = Design(Section(1, {30, 50}), c.norm, c.country);
+        C1BemessungBeton design = Design(Section(1, {30, 50}), c.norm, c.country, c.fctm);
         design.BiegeErgebnis.d = c.d;
         const C1RissErgebnis erg =
             Check(design, {.bLast = true, .wk = c.wk, .N = 279.5, .AsVorh1 = 5, .AsVorh2 = 5});
         EXPECT_NEAR(erg.sigma_s, 279.5, 0.01) << "case " << &c - cases;
         EXPECT_EQ(erg.dsGrenz, c.ds) << "case " << &c - cases;
     }
+}
+
+TEST(Riss, InBendingTheDiameterGoesWithTheTensionZoneOverTheCover) {
+    // (7.6N): ds = ds* kc hcr / (2 (h - d)), with kc = 0.4 in pure bending. The strains, and so
+    // hcr, do not depend on d: twice the cover halves the diameter, below the table's own 11 mm
+    // at about 295 N/mm² too.
+    const auto diameter = [](double d) {
+        C1BemessungBeton design = Design(Section(1, {30, 50}), DolmstadNorm::EC2, 0);
+        design.BiegeErgebnis.d = d;
+        return Check(design, {.bLast = true, .wk = 0.3, .My = 120, .AsVorh1 = 10}).dsGrenz;
+    };
+    EXPECT_NEAR(diameter(42), diameter(46) / 2.0, 1.0);
+    EXPECT_LT(diameter(42), 10);
 }
 
 TEST(Riss, ALittleCompressionDoesNotMultiplyTheDiameter) {

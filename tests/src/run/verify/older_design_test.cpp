@@ -37,6 +37,35 @@ TEST(OlderDesign, TheStrainIterationAgreesWithTheDesignTable) {
     }
 }
 
+TEST(OlderDesign, TheStressBlockIsAParabolaUpToTwoPerMille) {
+    // sigma / fd = eps - eps² / 4 up to 2 per mille, then 1. Integrated over the zone:
+    // alphaR = eps / 2 - eps² / 12 and ka = (8 - eps) / (4 (6 - eps)) up to 2, beyond it
+    // (3 eps - 2) / (3 eps) and (3 eps² - 4 eps + 2) / (2 eps (3 eps - 2)). With eps_s = 5:
+    // MR = alphaR xi b d fd (1 - ka xi) d.
+    const struct {
+        double epsC, alphaR, ka;
+    } cases[] = {
+        {0.93, 0.3929, 0.3486}, {1.5, 0.5625, 0.3611}, {2.0, 0.6667, 0.375}, {3.5, 0.8095, 0.4160}};
+    Verified job("");
+    for (const auto& [epsC, alphaR, ka] : cases) {
+        SCOPED_TRACE(epsC);
+        job.iteration = Section(0.0);
+        job.eps_mauer = epsC;
+        job.eps_stahl = 5.0;
+        const double xi = epsC / (epsC + 5.0);
+        const double MR = job.CalcInnenmoment();
+        EXPECT_THAT((std::array{job.iteration.alphaR, job.iteration.ka}),
+                    testing::ElementsAre(About(alphaR, 1e-4), About(ka, 1e-4)));
+        EXPECT_THAT(MR, About(alphaR * xi * 0.24 * 0.45 * 4.0 * (1.0 - ka * xi) * 0.45, 1e-5));
+    }
+
+    // A small moment leaves the masonry below the peak: mu = 0.02 at eps_s = 25 needs
+    // eps_c = 1.146, where alphaR xi (1 - ka xi) = 0.4636 · 0.04383 · 0.9845 = 0.02.
+    job.iteration = Section(0.02 * 0.1944);
+    job.CalcBiegungMw();
+    EXPECT_THAT(job.eps_mauer, About(1.146, 0.01));
+}
+
 TEST(OlderDesign, SteelBelowItsYieldStrainHasItsElasticStress) {
     // At the cap 2 per mille leave 2.44 for the tension steel and 2 · 15.25 / 20.25 for the other.
     Verified job("");
@@ -80,10 +109,13 @@ TEST(OlderDesign, TheClosedFormsBalanceTheFactoredMoment) {
 }
 
 TEST(OlderDesign, ACentricForceIsSharedByBothLayers) {
-    // Tension: 1.75 · 100 / 50 / 2. Compression: 2.1 (100 + 1925) / 42 / 2.
+    // Tension: 1.75 · 100 / 50 / 2. Compression, by equilibrium at failure: the concrete carries
+    // 20 · 55 · 1.75 = 1925 kN of 2.1 |N|, the steel at 42 kN/cm² the rest, so 100 kN need none
+    // and 1500 kN need (3150 - 1925) / 42 / 2 in each layer.
     Verified job("");
     job.closedForm = {.b = 0.2, .h = 50.0, .d1 = 5.0, .betaR = 1.75, .betaS = 50.0};
-    for (const auto& [force, area] : {std::pair{100.0, 1.75}, {-100.0, 50.625}}) {
+    for (const auto& [force, area] :
+         {std::pair{100.0, 1.75}, {-100.0, 0.0}, {-916.6, 0.0}, {-1500.0, 14.5833}}) {
         job.normalkraft = force;
         job.CalcBiegungBeton();
         EXPECT_THAT((std::array{job.closedForm.As1, job.closedForm.As2}),
@@ -137,6 +169,19 @@ TEST(OlderDesign, TheStrengthTablesGiveZeroOutside) {
     job.sMoertel = "IIa ";
     job.In().dFestigkeit = 30.0;
     EXPECT_EQ(job.GetFk(2), 1.8);
+}
+
+TEST(OlderDesign, LightweightMortarLM36GainsInAWallOf30CentimetresOrMore) {
+    // Class 2 has 1.8 instead of 1.5 MN/m² from a wall thickness of 30 cm, which the last arch
+    // model leaves in m.
+    for (const auto& [b, fk] : {std::pair{36.5, 1.8}, {30.0, 1.8}, {29.9, 1.5}, {24.0, 1.5}}) {
+        Verified job(Kind("woel", Item("lw=1 la=0.1 gamma_w=18 b=" + std::to_string(b))));
+        job.In().iVerfahren = 1;
+        job.tables.mauerwerkArt = older::LightweightMortar;
+        job.sMoertel = "LM36";
+        EXPECT_EQ(job.GetFk(2), fk) << b;
+        EXPECT_EQ(job.GetFk(4), 2.5) << b;
+    }
 }
 
 TEST(OlderDesign, ClassesFollowStrengthAndMortar) {

@@ -147,6 +147,49 @@ TEST(ArchAction, ACheckSectionBeyondMidSpanCarriesTheFallingTriangle) {
                 About(1.35 * 0.0875 * 0.46, 1e-9));
 }
 
+TEST(ArchAction, LintelAndFlatLintelTakeTheArchModelOverTheirOwnSpan) {
+    // Both members name the second item; a third names none. The arch model over the member's
+    // 2.1 m replaces the item's own results, and the member's record holds the same forces. A
+    // member without an item carries its own weight alone, without the plaster that only an item
+    // brings: 0.24 · 0.24 · 25 · 2.1 / 2.
+    const std::string member =
+        "mg=1 lw=1.8 la=0.45 b=0.24 d=0.24 h=0.2 gw=25 gamma_g=1.35 "
+        "gamma_q=1.5 ";
+    const std::string mate = "art=0 fkBeton=20 fkStahl=500";
+    const std::string arches =
+        Kind("woel", Item(Opening + "lfw=1") + Item(Opening + PointLoad + "lfw=4 xe=0.2 ye=1"));
+    for (const char* tag : {"stur", "flas"}) {
+        SCOPED_TRACE(tag);
+        const Verified alone(arches);
+        const Verified job(arches +
+                           Kind(tag, Item(member + "nrw=4", mate) + Item(member + "nrw=9", mate)));
+        const bool lintel = std::string(tag) == "stur";
+        using Forces = result::SSpanForces;
+        const Forces& named = lintel ? Forces{job.aSturErg[0]} : Forces{job.aFlasErg[0]};
+        const Forces& unnamed = lintel ? Forces{job.aSturErg[1]} : Forces{job.aFlasErg[1]};
+        const result::SFehler& namedFehler =
+            lintel ? job.aSturErg[0].fehler : job.aFlasErg[0].fehler;
+        const result::SFehler& unnamedFehler =
+            lintel ? job.aSturErg[1].fehler : job.aFlasErg[1].fehler;
+        const SWoelErg& slot = job.aWoelErg[1];
+
+        EXPECT_THAT(slot.syslen, About(2.1, 1e-9));
+        EXPECT_TRUE(slot.einzel);
+        EXPECT_THAT((std::array{named.syslen, named.max_m, named.xm, named.quer_d[0],
+                                named.auflager_d[1], named.auflager_q[0]}),
+                    ElementsAre(slot.syslen, slot.max_m, slot.xm, slot.quer_d[0],
+                                slot.auflager_d[1], slot.auflager_q[0]));
+        EXPECT_THAT(slot.max_m, testing::Lt(alone.aWoelErg[1].max_m));
+        EXPECT_FALSE(namedFehler.gewoelbeFehlt);
+
+        EXPECT_TRUE(unnamedFehler.gewoelbeFehlt);
+        EXPECT_THAT(unnamed.auflager_g, ElementsAre(About(1.512), About(1.512)));
+        EXPECT_THAT(unnamed.auflager_q, ElementsAre(0.0, 0.0));
+        EXPECT_EQ(job.aWoelErg[0].max_m, alone.aWoelErg[0].max_m) << "the first item is its own";
+        EXPECT_EQ(job.aWoelErg[2].syslen, 0.0) << "no empty slot is written";
+    }
+}
+
 TEST(ArchAction, NothingIsLeftOverFromTheItemBefore) {
     // The first item's point load lies above the apex and brings a polygon; the second has none.
     const Verified job(Kind("woel", Item(Opening + PointLoad + "ye=2.9 xe=0.05") +
