@@ -46,7 +46,11 @@ protected:
                              support::TolmarProgram(), folder.Path()});
     }
 
-    static bool CanMount() { return support::Run({"unshare", "-rm", "true"}).exitCode == 0; }
+    /// Whether the system lets this test make a folder read-only in a namespace of its own.
+    bool CanMount() const {
+        return RunMounting("mkdir try && mount --bind try try && mount -o remount,bind,ro try")
+                   .exitCode == 0;
+    }
 
     support::TempFolder folder;
 };
