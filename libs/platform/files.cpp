@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "platform/host.h"
@@ -38,15 +37,20 @@ public:
 
 private:
     void Make() {
+        std::string tried;
         for (const std::string& base : {GetEnvironment("TMPDIR"), std::string("/tmp")}) {
             if (base.empty()) continue;
             std::string pattern = std::filesystem::absolute(base) / "tolmar-XXXXXX";
-            if (mkdtemp(pattern.data()) == nullptr) continue;
+            if (mkdtemp(pattern.data()) == nullptr) {
+                tried += (tried.empty() ? "" : ", ") + base + " (" + SystemErrorText(errno) + ")";
+                continue;
+            }
             m_path = pattern + '/';
             m_owner = getpid();
             return;
         }
-        throw std::system_error(errno, std::generic_category(), "temporary directory");
+        throw NoTemporaryFolder("Es kann kein temporärer Ordner angelegt werden, versucht in: " +
+                                tried + ". Bitte TMPDIR auf einen beschreibbaren Ordner setzen.");
     }
 
     std::string m_path;
@@ -157,8 +161,22 @@ bool DeleteWorkFile(std::string_view name) noexcept {
     return temporary.IsOurs() && DeleteFile(temporary.Path() + std::string(name));
 }
 
-bool IsFileInUse(const std::string& path) {
-    return !Open(path, O_WRONLY | O_APPEND, "ab") && errno != ENOENT;
+int AppendRefusal(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT) return errno;
+        // A folder that is missing is no answer to how the file would be written.
+        const std::string folder(Folder(path));
+        if (access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0) return 0;
+        return errno == ENOENT ? 0 : errno;
+    }
+    if (S_ISLNK(status.st_mode)) return 0;
+    if (S_ISDIR(status.st_mode)) return EISDIR;
+    if (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) return ESPIPE;
+    if (!S_ISREG(status.st_mode)) return ENODEV;
+    // O_NOFOLLOW: the name may have become a link since it was looked at.
+    if (Open(path, O_WRONLY | O_APPEND | O_NOFOLLOW, "ab")) return 0;
+    return errno == ELOOP ? 0 : errno;
 }
 
 bool MakeFolder(const std::string& path) {

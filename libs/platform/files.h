@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,15 @@ struct CloseStream {
 /// An open C stream that closes itself; null when it could not be opened.
 using Stream = std::unique_ptr<std::FILE, CloseStream>;
 
+/// There is nowhere to make the temporary directory. The text says where it was tried and why not.
+class NoTemporaryFolder : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The temporary directory, with a slash at its end. It is made on first use, belongs to this
 /// process alone and goes with it, so fixed names in it never meet another job's or a user's file.
-/// Throws std::system_error when it cannot be made.
+/// It lies in $TMPDIR, or in /tmp when that fails; throws NoTemporaryFolder when both fail.
 std::string TempDirectory();
 
 /// Where a file of the job lies: a name without a folder in the temporary directory, any other
@@ -62,8 +69,11 @@ void DiscardFile(const std::string& path);
 /// Removes a file from the temporary directory, without making that directory for the purpose.
 bool DeleteWorkFile(std::string_view name) noexcept;
 
-/// Whether an existing file refuses to be appended to. Creates nothing.
-bool IsFileInUse(const std::string& path);
+/// Why the file could not be appended to, as an errno value: 0 when it can, when there is none
+/// yet and its folder takes new files, and when the name is a link, which is never followed.
+/// EISDIR for a folder, ESPIPE for a pipe or socket and ENODEV for a device, which are never
+/// opened. Creates nothing and changes nothing.
+int AppendRefusal(const std::string& path);
 
 /// Makes the folder unless it is there; false when the name is taken by a file or a link.
 bool MakeFolder(const std::string& path);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <system_error>
 #include <utility>
 
 #include "platform/files.h"
@@ -55,6 +56,10 @@ bool IsDebuggerListening() {
 
 void DebugOutput(std::string_view text) {
     if (debugListener) debugListener(text);
+}
+
+std::string SystemErrorText(int error) {
+    return std::generic_category().message(error);
 }
 
 std::string GetEnvironment(const char* name) {

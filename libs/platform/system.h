@@ -17,6 +17,9 @@ void NoteSilentError(std::string_view text);
 bool IsDebuggerListening();
 void DebugOutput(std::string_view text);
 
+/// What the system says of an errno value.
+std::string SystemErrorText(int error);
+
 /// The value of an environment variable; empty when it is not set.
 std::string GetEnvironment(const char* name);
 

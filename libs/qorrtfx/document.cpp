@@ -72,7 +72,9 @@ void Document::HoldSketch(std::string_view bytes, Box box) {
 }
 
 bool Document::WriteSketch(std::string_view bytes, std::string_view name, Box box) {
-    if (!m_sketch || (!bytes.empty() && bytes != m_sketch->bytes)) {
+    // A sketch that could not be made stays missing: a file of its name is an older one.
+    const bool missing = m_sketch && m_sketch->bytes.empty();
+    if (!m_sketch || (!missing && !bytes.empty() && bytes != m_sketch->bytes)) {
         return WritePicture(bytes, name, box);
     }
     const bool written = AppendFigure(m_sketch->bytes, name, box);

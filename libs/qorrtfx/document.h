@@ -32,9 +32,11 @@ public:
     bool WritePicture(std::string_view bytes, std::string_view name, Box box);
 
     /// Writes the picture only when the next thing comes, which may be the same sketch once more.
+    /// No bytes stand for a sketch that could not be made.
     void HoldSketch(std::string_view bytes, Box box);
 
-    /// Takes the place of the sketch being held, if it is the same or has no data itself.
+    /// Takes the place of the sketch being held, if it is the same or has no data itself. A held
+    /// sketch that could not be made is written as missing, under this name, whatever the data.
     bool WriteSketch(std::string_view bytes, std::string_view name, Box box);
 
     std::string Finish() &&;

@@ -148,6 +148,10 @@ int QORRTFX_InsertSketch(const char* fileName, int /*flags*/, double width, doub
 
 int QORRTFX_InsertMetafile(HENHMETAFILE metafile, double width, double height) {
     return WithDocument([&](Document& report) {
+        if (metafile == 0) {
+            report.HoldSketch({}, {width, height});
+            return false;
+        }
         const std::string_view bytes = GetEnhMetaFileBits(metafile);
         if (!bytes.empty()) report.HoldSketch(bytes, {width, height});
         return !bytes.empty();

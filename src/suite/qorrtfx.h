@@ -53,5 +53,7 @@ int QORRTFX_InsertPicture(const char* fileName, int flags, double width, double 
 /// arrived by handle appears only once.
 int QORRTFX_InsertSketch(const char* fileName, int flags, double width, double height,
                          double maxWidth);
+/// Holds the sketch until the next step; a null handle stands for one that could not be made, so
+/// the sketch of the same name that follows reads as missing.
 int QORRTFX_InsertMetafile(HENHMETAFILE metafile, double width, double height);
 int QORRTFX_InsertMetafileFile(const char* fileName, int flags, double width, double height);

@@ -76,7 +76,8 @@ void C1QOR::ReadHostValues() {
     Prog = GetValue("Prog/dp");
     File = GetValue("File/fe");
     if (m_bFerlan2005) Filef = GetValue("File/f");
-    Filedpf = GetValue("File/dpf");
+    // The prefix is the stem as it stands: "haus " is another job than "haus".
+    Filedpf = GetValueAsIs("File/dpf");
     Filedpfe = GetValue("File/dpfe");
     Pnam = GetValue("KX-Name/");
     Ptitel = GetValue("KX-Titel/");
@@ -105,10 +106,14 @@ std::string C1QOR::GetPfadMaterial() const {
 }
 
 std::string C1QOR::GetValue(const char* key) {
+    return std::string(platform::TrimRight(GetValueAsIs(key)));
+}
+
+std::string C1QOR::GetValueAsIs(const char* key) {
     // Room for the longest path of the system: a cut prefix would name someone else's files.
     std::array<char, 4096> buffer{};
     QORRTFX_GetValue(key, buffer.data(), buffer.size());
-    return std::string(platform::TrimRight(buffer.data()));
+    return buffer.data();
 }
 
 int C1QOR::GetValueInt(const char* key) {

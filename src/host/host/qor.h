@@ -53,6 +53,8 @@ public:
 
     /// The host value without blanks at its end.
     static std::string GetValue(const char* key);
+    /// The host value with every character that the host gave.
+    static std::string GetValueAsIs(const char* key);
     static int GetValueInt(const char* key);
     static int GetValueRaw(const char* key, char* buffer, int size);
 

@@ -91,12 +91,15 @@ std::string LabelOf(std::string_view format) {
                       "C1RTFX::FormatZeile");
 }
 
+/// Names the item and, where the writer has told it, the input key, as the document does.
 [[noreturn]] void RefuseNumber(const C1RTFX& engine, int k) {
     std::string label = LabelOf(engine.Zeile[k]);
     if (label.empty()) label = LabelOf(engine.Zeile[1]);  // a row of numbers below its table head
-    throw C1Exception("Die Zeile \"" + label +
+    std::string where = engine.ValueItem;
+    if (!engine.ValueKey.empty()) where += ", Schlüssel \"" + engine.ValueKey + '"';
+    throw C1Exception((where.empty() ? "" : where + ": ") + "Die Zeile \"" + label +
                       "\" enthält einen Wert, der keine endliche Zahl ist. Bitte prüfen Sie die "
-                      "Eingabe.");
+                      "Eingabe dieser Position.");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Opening and closing the report, and what the document itself contributes to it.
 
+#include <cerrno>
+
 #include "host/host/work_files.h"
 #include "host/rtfx/rtfx.h"
 #include "platform/files.h"
@@ -89,12 +91,46 @@ int C1RTFX::WriteAnnotations(const std::string& tag, int before, int after) {
 }
 
 int C1RTFX::CheckFileOpen(const std::string& path) {
-    if (!platform::IsFileInUse(path)) return 1;
-    const std::string message = C1QOR::LNG_Translate(
-        "ferlan_o_common",
-        "Die zu öffnende rtf-Ausgabdatei %s ist bereits geöffnet, bitte schließen Sie diese Datei, "
-        "bevor Sie fortfahren.",
-        false);
+    const int refusal = platform::AppendRefusal(path);
+    if (refusal == 0) return 1;
+    const char* text = nullptr;
+    switch (refusal) {
+        case EISDIR:
+            text =
+                "Die rtf-Ausgabedatei %s ist ein Ordner. Bitte wählen Sie einen anderen Namen "
+                "oder Ordner für die Ausgabe.";
+            break;
+        case ESPIPE:
+            text =
+                "Die rtf-Ausgabedatei %s ist keine Datei, sondern eine Pipe (FIFO) oder ein "
+                "Socket. Bitte wählen Sie einen anderen Namen oder Ordner für die Ausgabe.";
+            break;
+        case ENODEV:
+            text =
+                "Die rtf-Ausgabedatei %s ist keine Datei, sondern ein Gerät. Bitte wählen Sie "
+                "einen anderen Namen oder Ordner für die Ausgabe.";
+            break;
+        case EROFS:
+            text =
+                "Die rtf-Ausgabedatei %s liegt auf einem schreibgeschützten Dateisystem. Bitte "
+                "wählen Sie einen anderen Ordner für die Ausgabe.";
+            break;
+        case EACCES:
+        case EPERM:
+            text =
+                "Die rtf-Ausgabedatei %s darf nicht beschrieben werden. Bitte prüfen Sie die "
+                "Zugriffsrechte der Datei und ihres Ordners.";
+            break;
+        case EBUSY:
+        case ETXTBSY:
+            text =
+                "Die zu öffnende rtf-Ausgabdatei %s ist bereits geöffnet, bitte schließen Sie "
+                "diese Datei, bevor Sie fortfahren.";
+            break;
+        default: text = "Die rtf-Ausgabedatei %s kann nicht beschrieben werden:";
+    }
+    std::string message = C1QOR::LNG_Translate("ferlan_o_common", text, false);
+    if (message.ends_with(':')) message += ' ' + platform::SystemErrorText(refusal);
     platform::MessageBox(platform::ReplaceAll(message, "%s", path));
     return 1;
 }

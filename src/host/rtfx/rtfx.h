@@ -70,7 +70,9 @@ public:
     /// Writes the document's annotation of that tag between blank paragraphs; 0 when it has none.
     int WriteAnnotations(const std::string& tag, int before, int after);
 
-    /// Tells the user when another program holds the file. Returns 1.
+    /// Tells the user, naming the file, when the report could not be written there: a folder, a
+    /// pipe or device, a read-only file system, no right to write, a file held by another program.
+    /// A link is not followed, as saving replaces it. Returns 1.
     static int CheckFileOpen(const std::string& path);
 
     // Template lines
@@ -83,7 +85,8 @@ public:
     int ReadBlock(int first, int count);
 
     /// Fills WorkLine from line k of the block. Texts are data: they print as typed. Throws a
-    /// C1Exception when the values do not match the fields, or when a number is not finite.
+    /// C1Exception when the values do not match the fields, or when a number is not finite; that
+    /// one names ValueItem and ValueKey.
     void FormatZeile(int k, std::initializer_list<Value> values = {});
 
     /// Writes WorkLine and empties it; the argument has no effect. 0 when the line is blank or has
@@ -135,6 +138,8 @@ public:
     int iAnf = 0;                                  ///< string id of the block's first line
     std::vector<SZeilen> Zeilen;                   ///< the layouts, counted like Zeile
     bool bMinBreite = false;
+    std::string ValueItem;  ///< the item whose lines are filled, as "stur/gruppe \"S1\""
+    std::string ValueKey;   ///< the input key of the value being filled; empty when it has none
 
 private:
     /// A template line as it is kept between loads.

@@ -23,6 +23,7 @@ KXElement C1Ausgabe::BeginItem(const char* tag, int i, int number, const std::st
     KXElement kind = KXDOM_FindFirstChild(m_hResult, tag);
     if (kind == 0) kind = KXDOM_AddChildElement(m_hResult, tag);
 
+    m_rtfx.ValueItem = std::string(tag) + "/gruppe \"" + name + '"';
     const KXElement gruppe = KXDOM_AddChildElement(kind, "gruppe");
     KXDOM_SetInt(gruppe, "nr", number);
     KXDOM_SetString(gruppe, "bez", name.c_str());

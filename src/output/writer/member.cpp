@@ -25,13 +25,13 @@ void PrintLintelSpan(Page& page, const SpanLines& lines, const input::SLintel& l
 }
 
 void PrintSection(Page& page, const SectionLines& lines, const input::SMember& member) {
-    page.Print(lines.width, member.b * units::CmPerM);
-    page.Print(lines.height, member.d * units::CmPerM);
-    page.Print(lines.effectiveDepth, member.h * units::CmPerM);
+    page.PrintInput(lines.width, "b", member.b * units::CmPerM);
+    page.PrintInput(lines.height, "d", member.d * units::CmPerM);
+    page.PrintInput(lines.effectiveDepth, "h", member.h * units::CmPerM);
 }
 
 void PrintInsulation(Page& page, double dd) {
-    page.Print(Insulation, dd * units::CmPerM);
+    page.PrintInput(Insulation, "dd", dd * units::CmPerM);
 }
 
 void PrintUniformLoad(Page& page, double permanent, double variable, const input::SItem& factors) {

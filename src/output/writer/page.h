@@ -29,6 +29,14 @@ public:
         m_rtfx.WriteZeile(1);
     }
 
+    /// The same for a line whose value comes from the input under that key, such as a length in m
+    /// printed in cm: a value that is no finite number is then named by its key.
+    void PrintInput(const templates::Value& line, const char* key, double value) {
+        m_rtfx.ValueKey = key;
+        Print(line, value);
+        m_rtfx.ValueKey.clear();
+    }
+
     /// The same for a table row that tells of a failed check: in bold, so that nobody overlooks it.
     template <class... Fields>
     void Warn(const templates::Line<Fields...>& line, std::type_identity_t<Fields>... values) {

@@ -72,6 +72,11 @@ HENHMETAFILE MORLIX_Exit(bool insert) {
     DeletePlot(state);
     const HENHMETAFILE metafile = state.context.CloseEnhanced();
     const bool made = metafile != 0 && !state.metafilePath.empty();
+    if (!made && insert && !state.metafilePath.empty()) {
+        // The report shows it as missing, not as whatever an earlier sketch left under its name.
+        QORRTFX_InsertMetafile(0, state.pictureWidth * units::CmPerMm,
+                               state.pictureHeight * units::CmPerMm);
+    }
     if (made && insert) {
         const double width = state.pictureWidth * units::CmPerMm;
         const double height = state.pictureHeight * units::CmPerMm;

@@ -6,6 +6,7 @@
 #include "output/sketch/skizze.h"
 #include "output/writer/ausgabe.h"
 #include "output/writer/pictures.h"
+#include "platform/files.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "run/entry/cleanup.h"
@@ -85,6 +86,8 @@ void TOLMN_Calc(KXDocument hDoc, const char* p) {
         tolmar::RunJob(hDoc, p);
     } catch (const tolmar::C1Exception& error) {
         error.Show();
+    } catch (const platform::NoTemporaryFolder& error) {
+        platform::MessageBox(error.what());
     } catch (...) {
         platform::MessageBox("Calculation aborted");
     }

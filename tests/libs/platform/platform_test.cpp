@@ -70,6 +70,24 @@ TEST(Files, OnlyRegularFilesWithinTheLimitAreRead) {
     EXPECT_FALSE(ReadFile(folder.Write("big", "12345"), 4));
 }
 
+TEST(Files, WhyAFileCannotBeAppendedToIsToldWithoutOpeningAnythingButAFile) {
+    const support::TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(folder / "pipe", folder / "link");
+    fs::create_directory(folder / "folder");
+    const std::pair<std::string, int> cases[] = {
+        {folder.Write("file", "mine"), 0},
+        {folder / "missing", 0},
+        {folder / "no/such/folder", 0},
+        {folder / "link", 0},  // through the link the pipe would refuse: it has no reader
+        {folder / "folder", EISDIR},
+        {folder / "pipe", ESPIPE},
+        {"/dev/null", ENODEV}};
+    for (const auto& [path, refusal] : cases) EXPECT_EQ(AppendRefusal(path), refusal) << path;
+    EXPECT_EQ(ReadFile(folder / "file"), "mine");
+    EXPECT_THAT(folder.Names(), testing::ElementsAre("file", "folder", "link", "pipe"));
+}
+
 TEST(HandleTable, PassesOverLiveHandlesWhenItsRangeIsUsedUp) {
     HandleTable<int, std::int8_t> table;
     const std::int8_t first = table.Add(-1);

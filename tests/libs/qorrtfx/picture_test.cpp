@@ -86,6 +86,18 @@ TEST_F(Pictures, ASketchThatArrivesByHandleAndByNameAppearsOnce) {
     EXPECT_NEAR(pictures[1].width, 11.0, 0.01);
 }
 
+TEST_F(Pictures, ASketchThatCouldNotBeMadeIsMissingThoughAnOlderFileHasItsName) {
+    platform::WriteFile(platform::WorkFile("ws40.emf"), Emf(4000, 1000));
+    EXPECT_EQ(QORRTFX_InsertMetafile(0, 5.0, 6.0), 0);
+    EXPECT_EQ(QORRTFX_InsertSketch("ws40.emf", 0, 5.0, 6.0, 11.0), 0);
+    EXPECT_EQ(QORRTFX_InsertMetafile(0, 5.0, 6.0), 0);
+    QORRTFX_WriteParagraph(0, "Text");
+    EXPECT_EQ(QORRTFX_InsertSketch("ws40.emf", 0, 5.0, 6.0, 11.0), 1);
+    EXPECT_EQ(support::RtfText(Finish()),
+              "[Bild fehlt oder ist nicht lesbar: ws40.emf]\n"
+              "[Bild fehlt oder ist nicht lesbar: Skizze]\nText\n[picture]\n");
+}
+
 TEST_F(Pictures, SketchesThatDifferAllAppearInTheirPlaces) {
     const std::string wide = Emf(4000, 1000);
     const std::string high = Emf(1000, 2000);

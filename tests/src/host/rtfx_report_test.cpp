@@ -45,7 +45,8 @@ TEST(ReportOpening, ABlockedReportFileIsToldAndTheRunGoesOn) {
     std::filesystem::create_directory(engine.folder / "job.rtf");
     EXPECT_EQ(engine.rtfx.rtf_open(1, ""), 1);
     EXPECT_THAT(engine.messages.shown,
-                ElementsAre(HasSubstr("rtf-Ausgabdatei " + engine.folder / "job.rtf" + " ist")));
+                ElementsAre(HasSubstr("rtf-Ausgabedatei " + engine.folder / "job.rtf" +
+                                      " ist ein Ordner")));
 }
 
 TEST(ReportOpening, PreambleAndAnnotationsComeFromTheDocument) {
