@@ -57,10 +57,10 @@ double PadWidth(const SPres& item) {
     return item.kissen_b_inp > 0.0 ? item.kissen_b_inp : item.dw;
 }
 
-/// The distance of the pad from the end of the wall: that of the bearing, less the pad's
-/// overhang on that side. A pad that reaches past the end has none.
-double PadEndDistance(const SPres& item, double padLength) {
-    return item.a1 - (padLength - item.ll) * 0.5;
+/// The distance from the end of the wall to the near edge of what is centred on the bearing and
+/// that long: a1 less its overhang on that side. One that reaches past the end has none.
+double EndDistance(const SPres& item, double length) {
+    return item.a1 - (length - item.ll) * 0.5;
 }
 
 /// The design weight, kN, of that many m² of the plastered wall.
@@ -183,7 +183,7 @@ void SizePad(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     erg.kissen_nedc = pad.load;
     values.kissen_g = pad.weight;
     if (!erg.kissen_fehler) {
-        const double beta = Beta(item, PadEndDistance(item, pad.length), lengthForBeta);
+        const double beta = Beta(item, EndDistance(item, pad.length), lengthForBeta);
         erg.kissen_nrdc = beta * erg.fd * PadWidth(item) * pad.length * units::KNPerMN;
     }
 }
@@ -225,10 +225,12 @@ void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     erg.halbe = IsLonger(depth, 0.0);
     if (!erg.halbe) return;
 
-    // The spread goes by the pad length as entered, also when that is 0.
-    const double length = std::max(0.0, PadEndDistance(item, item.kissen_l_inp)) +
-                          std::max({erg.kissen_b_gew, item.ll, erg.kissen_l_gew}) +
-                          Sides(item) * depth / SpreadSlope;
+    // The load spreads at 60 degrees from the edges of what carries it, but not past the end of
+    // the wall.
+    const double loaded = std::max({erg.kissen_b_gew, item.ll, erg.kissen_l_gew});
+    const double spread = depth / SpreadSlope;
+    const double length =
+        loaded + spread + std::min(std::max(0.0, EndDistance(item, loaded)), spread);
     values.hw_halbe = item.hw / 2.0;
     values.h_halbe = depth;
     values.l_halbe = length;
