@@ -1,5 +1,5 @@
 // Bearings through the built program, each beside its hand calculation: how far the load spreads
-// down to half the storey height.
+// down to half the storey height, and that the sizes along the wall go by the bearing's length.
 
 #include <gmock/gmock.h>
 
@@ -17,8 +17,6 @@
 namespace {
 
 using testing::Contains;
-
-constexpr const char* StrongerMasonry = "Untermauerung mit höherer Steinfestigkeitsklasse";
 
 /// One run of bearings, each drawn, and what came back of it.
 class Bearings {
@@ -129,6 +127,52 @@ TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEnd) {
     EXPECT_THAT(run.Section(0), Contains("Verteilungsbreite|[m]|2.136"));
     EXPECT_THAT(run.Section(0), Contains("Tragwiderstand|NRdc|[kN]|358.15"));
     EXPECT_THAT(run.Section(0), Contains("zul_σ < σh => Nachweis nicht erbracht."));
+}
+
+// A bearing 0.30 m wide across a wall of 0.30 m and 0.10 m long along it takes 150 kN at 5.0
+// MN/m²: more than fd = 1.7 of the wall, within the 5.1 of the masonry below. The wall carries
+// 510 kN/m, less the line load of 10 kN/m beside the bearing, so the block must be
+// 0.10 + (150 - 51) / 500 = 0.298 m long, laid as 0.49 m. To reach its ends at 60 degrees from the
+// bearing's length it must be 1.73 · 0.39 high to one side, half that when the load spreads to
+// both.
+TEST(Bearing, SizesAlongTheWallGoByTheBearingsLength) {
+    const std::string item =
+        "dw='0.30' bl='0.30' ll='0.10' hw='2.75' gamma_w='10' a1='0' paufg='150' plg='10' "
+        "gamma_g='1' gamma_q='1' ";
+    const std::string materials = "><mateEC art='1' fk='3'/><mateEC2 art='1' fk='9'/>";
+    const struct {
+        const char* lri;
+        double required, chosen;  ///< height of the block, m
+    } cases[] = {{"1", 1.73 * 0.39 / 2, 0.375}, {"-1", 1.73 * 0.39, 0.75}};
+    std::vector<std::string> items;
+    for (const auto& c : cases) {
+        std::string withSpread = item;
+        withSpread.append("lri='").append(c.lri).append("'").append(materials);
+        items.push_back(withSpread);
+    }
+    const Bearings run(items);
+
+    for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.lri);
+        EXPECT_FALSE(run.Result(k, "kissen"));
+        EXPECT_NEAR(run.Number(k, "hoeher", "erf_breite"), 0.298, 1e-9);
+        EXPECT_NEAR(run.Number(k, "hoeher", "verteilbreite"), 0.49, 1e-9);
+        EXPECT_NEAR(run.Number(k, "hoeher", "erfhoehe"), c.required, 1e-9);
+        EXPECT_NEAR(run.Number(k, "hoeher", "verteilhoehe"), c.chosen, 1e-9);
+        // The wall on the block, 3 kN/m² · c.chosen · 0.49 m, the line load beside the bearing,
+        // 10 · 0.39, and the bearing load.
+        EXPECT_NEAR(run.Number(k, "hoeher", "nedcu"), 150 + 3.9 + 3 * 0.49 * c.chosen, 1e-9);
+
+        // At half the storey height, 1.375 m down, the load has spread from the bearing's 0.10 m
+        // by 0.7948 m away from the wall's end. The line load counts beside the bearing's length:
+        // 10 · 0.7948 kN.
+        EXPECT_NEAR(run.Number(k, "halbe", "verteilbreite"), 0.10 + 0.7948, 0.0001);
+        EXPECT_THAT(run.Section(k), Contains("Linienlast|[kN]|7.95"));
+        EXPECT_NEAR(run.Number(k, "halbe", "nedc"), 150 + 7.948 + 3 * 0.8948 * 1.375, 0.001);
+    }
+    EXPECT_THAT(run.Section(0), Contains("gewählte Bereichshöhe|[m]|0.375"));
+    EXPECT_THAT(run.Section(1), Contains("gewählte Bereichshöhe|[m]|0.750"));
 }
 
 }  // namespace

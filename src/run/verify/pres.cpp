@@ -197,7 +197,7 @@ void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values)
         FirstUnitLength + StepsToCover(erg.unter_l_erf - FirstUnitLength, UnitLength) * UnitLength;
     erg.unter_l_gew = Choose(item.unter_l_inp, erg.unter_l_erf, wholeUnits);
 
-    const double loadedLength = erg.kissen ? erg.kissen_l_gew : item.bl;
+    const double loadedLength = erg.kissen ? erg.kissen_l_gew : item.ll;
     erg.unter_h_erf = SpreadSlope * (erg.unter_l_gew - loadedLength) / Sides(item);
     if (std::abs(erg.unter_h_erf) < LengthNoise) erg.unter_h_erf = 0.0;
     const double courses = std::max(1.0, StepsToCover(erg.unter_h_erf, UnitCourse));
@@ -238,8 +238,7 @@ void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     const double besidePad = (length - erg.kissen_b_gew) * erg.kissen_h_gew;
     const double besideBearing = (length - item.ll) * std::max(0.0, item.tl);
     values.halbe_g = WallWeight(item, length * depth + besidePad + besideBearing);
-    const double gap = item.IsOneSided() ? item.ll : item.bl;
-    values.halbe_p = (item.kld == 1 ? length : length - gap) * erg.pl_d;
+    values.halbe_p = (item.kld == 1 ? length : length - item.ll) * erg.pl_d;
     values.halbe_a = values.halbe_g + values.halbe_p + erg.ned0 + values.kissen_g;
 
     const double area = length * item.dw;

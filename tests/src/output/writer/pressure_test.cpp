@@ -102,7 +102,7 @@ TEST(WritePres, HalfStoreyCheckThatCannotRunGetsNoVerdict) {
 }
 
 // The wall carries 1.7 * 240 = 408 kN/m, so 150 kN need 0.368 m: 0.37 m of pad, which overhangs by
-// 0.085 m and so is two courses high, or 0.49 m of masonry, 1.73 * (0.49 - 0.24) / 2 = 0.216 m
+// 0.085 m and so is two courses high, or 0.49 m of masonry, 1.73 * (0.49 - 0.2) / 2 = 0.251 m
 // high.
 TEST(WritePres, SizesGoBackIntoTheirOwnItem) {
     std::string items = Pres() + Pres("paufg='150'") + Pres("paufg='150'", Stronger);
@@ -124,12 +124,12 @@ TEST(WritePres, SizesGoBackIntoTheirOwnItem) {
                                           {pad, "kissen_h_gew", 0.125},
                                           {block, "unter_l_erf", 0.368},
                                           {block, "unter_l_gew", 0.49},
-                                          {block, "unter_h_erf", 0.216},
-                                          {block, "unter_h_gew", 0.25}}) {
+                                          {block, "unter_h_erf", 0.251},
+                                          {block, "unter_h_gew", 0.375}}) {
         EXPECT_NEAR(KXDOM_GetDouble(item, key), size, 0.0005) << key;
     }
-    EXPECT_THAT(job.lines, IsSupersetOf({"zugehörige Bereichshöhe|[m]|0.216",
-                                         "gewählte Bereichshöhe|[m]|0.250"}));
+    EXPECT_THAT(job.lines, IsSupersetOf({"zugehörige Bereichshöhe|[m]|0.251",
+                                         "gewählte Bereichshöhe|[m]|0.375"}));
 }
 
 TEST(WritePres, OtherModulesLeaveTheInputAlone) {

@@ -151,6 +151,12 @@ TEST(BearingPressure, StrongerMasonryBelowIsSizedInUnitsAndCourses) {
     EXPECT_THAT(Pres("paufq=199.92", "fk=9").unter_l_gew, About(0.49)) << "exactly two units";
     EXPECT_THAT(Pres("paufq=204 unter_l_inp=0.6 unter_h_inp=0.4", "fk=9").unter_h_gew, About(0.4));
 
+    // The block spreads the load from the bearing's length along the wall, not from its width:
+    // 100 kN on 0.12 m need 0.245 m, laid as 0.49 m, 1.73 · 0.37 / 2 = 0.32 m high.
+    const SPresErg narrow = Pres("paufq=100 ll=0.12", "fk=9");
+    EXPECT_THAT((std::array{narrow.unter_l_gew, narrow.unter_h_erf, narrow.unter_h_gew}),
+                ElementsAre(About(0.49), About(0.32005), About(0.375)));
+
     // On fd = 2.267 the same load needs a pad of 0.38 m first, and spreads from its ends.
     const SPresErg both = Pres("paufq=204", "fk=4");
     EXPECT_THAT(both.kissen_l_gew, About(0.38));
@@ -190,6 +196,8 @@ TEST(BearingPressure, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEn
         {"paufq=120 a1=0.5 lri=0", 0.24 + 0.7948 + 0.5, 0.0},
         {"paufq=120 lri=0", 0.24 + 0.7948, 0.0},
         {"paufq=120 a1=1 lri=-1", 0.24 + 2 * 0.7948, 0.0},
+        // Of a line load the share beside the bearing's length counts, (l - ll) pl.
+        {"paufq=70 a1=1 lri=0 ll=0.12 plq=10", 0.12 + 2 * 0.7948, 10 * 2 * 0.7948},
         // A pad of 0.5 m, 0.1875 m high, overhangs by 0.13 m: s = 1.1875 / 1.73 = 0.6864 m.
         {"paufq=204 a1=1", 0.5 + 2 * 0.6864, 0.0},
         {"paufq=204 a1=0.75", 0.5 + 0.6864 + 0.62, 0.0},
