@@ -1,5 +1,6 @@
 // Bearings through the built program, each beside its hand calculation: how far the load spreads
-// down to half the storey height, and that the sizes along the wall go by the bearing's length.
+// down to half the storey height, that the sizes along the wall go by the bearing's length, and
+// that results, report, sketch and the sizes written back show the same remedies.
 
 #include <gmock/gmock.h>
 
@@ -17,6 +18,8 @@
 namespace {
 
 using testing::Contains;
+
+constexpr const char* StrongerMasonry = "Untermauerung mit höherer Steinfestigkeitsklasse";
 
 /// One run of bearings, each drawn, and what came back of it.
 class Bearings {
@@ -173,6 +176,57 @@ TEST(Bearing, SizesAlongTheWallGoByTheBearingsLength) {
     }
     EXPECT_THAT(run.Section(0), Contains("gewählte Bereichshöhe|[m]|0.375"));
     EXPECT_THAT(run.Section(1), Contains("gewählte Bereichshöhe|[m]|0.750"));
+}
+
+// fd = 1.7 MN/m² and, with lri = 0, beta = 1.5: the bearing of 0.24 · 0.20 m² carries 122.4 kN.
+TEST(Bearing, ResultsReportSketchAndInputShowTheSameRemedies) {
+    const std::string wall = "dw='0.24' hw='2.6' gamma_w='10' lri='0' gamma_g='1' gamma_q='1' ";
+    const char* plain = "><mateEC art='1' fk='3'/>";
+    const struct {
+        const char* what;
+        std::string item;
+        bool pad, block;
+        double blockUtilisation;
+    } cases[] = {
+        {"the bearing suffices", "bl='0.24' ll='0.2' paufg='100'" + std::string(plain), false,
+         false, 0},
+        {"a pad", "bl='0.24' ll='0.2' paufg='150'" + std::string(plain), true, false, 0},
+        // On fd = 2.267 of the masonry below, 150 kN need a pad of 0.28 m, and the block under
+        // it 150 / 408 = 0.368 m, laid as 0.49 m and 1.73 · 0.21 / 2, so 0.25 m, high: under it
+        // NEdc = 150 + 2.4 · 0.25 · 0.49 against NRdc = 1.7 · 0.24 · 0.49 · 1000.
+        {"a pad on masonry only slightly stronger",
+         "bl='0.24' ll='0.2' paufg='150'><mateEC art='1' fk='3'/><mateEC2 art='1' fk='4'/>", true,
+         true, 150.294 / 199.92},
+        // 80 kN on a bearing 0.24 m long need no more of the wall than that length: the block is
+        // 0.24 m long and one course high, and holds 97.92 kN against 80 + 2.4 · 0.125 · 0.24.
+        {"stronger masonry that need not spread the load",
+         "bl='0.12' ll='0.24' paufg='80'><mateEC art='1' fk='3'/><mateEC2 art='1' fk='9'/>", false,
+         true, 80.072 / 97.92},
+    };
+    std::vector<std::string> items;
+    for (const auto& c : cases) items.push_back(wall + c.item);
+    const Bearings run(items);
+
+    for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run.Result(k, "kissen") != 0, c.pad);
+        EXPECT_EQ(run.WroteBack(k, "kissen_l_gew"), c.pad);
+        const auto padReported = [](const std::string& line) {
+            return line.starts_with("Betonschwelle erforderlich");
+        };
+        EXPECT_EQ(std::ranges::any_of(run.Section(k), padReported), c.pad);
+
+        EXPECT_EQ(run.Result(k, "hoeher") != 0, c.block);
+        EXPECT_EQ(run.WroteBack(k, "unter_h_gew"), c.block);
+        EXPECT_EQ(std::ranges::count(run.Section(k), StrongerMasonry) == 1, c.block);
+        EXPECT_EQ(std::ranges::count(run.Sketch(k), "s2") == 1, c.block);
+        if (c.block) {
+            EXPECT_NEAR(run.Number(k, "hoeher", "ausnutz"), c.blockUtilisation, 1e-9);
+        }
+    }
+    EXPECT_THAT(run.Section(2), Contains("design.Druckfestigkeit|fd|[MN/m²]|2.267"));
+    EXPECT_THAT(run.Section(3), Contains("zugehörige Bereichshöhe|[m]|0.000"));
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ void ChooseRemedy(const SPres& item, SPresErg& erg) {
     erg.sSteinU = item.mateEC2.nameGrp;
     erg.hoeher = item.mateEC2.fk > item.mateEC.fk;
     if (erg.hoeher) erg.fk_unten = item.mateEC2.fk;
-    erg.fd_wirk = erg.kissen_sigma = erg.hoeher ? DesignStrength(item, item.mateEC2) : erg.fd;
+    erg.fd_wirk = erg.hoeher ? DesignStrength(item, item.mateEC2) : erg.fd;
     erg.kissen = Exceeds(erg.vorh_sigma, erg.fd_wirk);
 }
 
@@ -140,52 +140,66 @@ double LengthForLoad(const SPres& item, const SPresErg& erg, const Pad& pad) {
     return pad.load / (erg.fd_wirk * units::KNPerMN * PadWidth(item));
 }
 
-/// Lengthens a pad until the masonry carries it. When no length will do, the pad stays as it is.
-Pad Lengthen(const SPres& item, SPresErg& erg, const Pad& first) {
+/// The pad that the bearing gets, and what it is verified with.
+struct PadChoice {
+    Pad pad;
+    double required = 0.0;       ///< the length that its load requires, m
+    double lengthForBeta = 0.0;  ///< the length that its enhancement goes by, m
+    bool sized = false;          ///< some length suffices
+};
+
+/// Lengthens a pad until the masonry carries it. There is none when no length will do.
+std::optional<PadChoice> Lengthen(const SPres& item, const SPresErg& erg, const Pad& first) {
     Pad pad = first;
     for (int step = 1; step <= MaxPadSteps; ++step) {
         const double required = LengthForLoad(item, erg, pad);
         pad = PadOfLength(item, erg, first.length + step * PadLengthStep);
         if (IsFulfilled(pad.stress, erg.zul_sigma)) {
-            erg.kissen_l_erf = required;
-            return pad;
+            return PadChoice{
+                .pad = pad, .required = required, .lengthForBeta = pad.length, .sized = true};
         }
     }
-    erg.kissen_fehler = true;
-    return first;
+    return std::nullopt;
+}
+
+/// The shortest pad that does, or, when no length will do, the first one tried.
+PadChoice ChoosePad(const SPres& item, const SPresErg& erg) {
+    const std::optional<double> required = RequiredLength(item, erg, erg.fd_wirk);
+    const double length = required.value_or(std::abs(item.ll));
+    const double wholeCentimetres = std::max(1.0, StepsToCover(length, 0.01)) / units::CmPerM;
+    const Pad first = PadOfLength(item, erg, Choose(item.kissen_l_inp, length, wholeCentimetres));
+    const PadChoice asFirst{.pad = first,
+                            .required = length,
+                            .lengthForBeta = first.length,
+                            .sized = required.has_value()};
+    if (!required || erg.hoeher || IsFulfilled(first.stress, erg.zul_sigma)) return asFirst;
+
+    if (item.kissen_h_inp != 0.0) {
+        // A pad of entered height is verified as it is. Only its enhancement factor goes by the
+        // next length, which errs on the safe side.
+        return {.pad = first,
+                .required = LengthForLoad(item, erg, first),
+                .lengthForBeta = first.length + PadLengthStep,
+                .sized = true};
+    }
+    if (const std::optional<PadChoice> longer = Lengthen(item, erg, first)) return *longer;
+    return {.pad = first, .required = length, .lengthForBeta = first.length, .sized = false};
 }
 
 void SizePad(const SPres& item, SPresErg& erg, SWorkingValues& values) {
-    const std::optional<double> required = RequiredLength(item, erg, erg.fd_wirk);
-    erg.kissen_fehler = !required;
-    erg.kissen_l_erf = required.value_or(std::abs(item.ll));
-    const double wholeCentimetres =
-        std::max(1.0, StepsToCover(erg.kissen_l_erf, 0.01)) / units::CmPerM;
-    Pad pad = PadOfLength(item, erg, Choose(item.kissen_l_inp, erg.kissen_l_erf, wholeCentimetres));
-
-    double lengthForBeta = pad.length;
-    if (required && !erg.hoeher && !IsFulfilled(pad.stress, erg.zul_sigma)) {
-        if (item.kissen_h_inp == 0.0) {
-            pad = Lengthen(item, erg, pad);
-            lengthForBeta = pad.length;
-        } else {
-            // A pad of entered height is verified as it is. Only its enhancement factor goes by
-            // the next length, which errs on the safe side.
-            erg.kissen_l_erf = LengthForLoad(item, erg, pad);
-            lengthForBeta += PadLengthStep;
-        }
-    }
-
+    const PadChoice choice = ChoosePad(item, erg);
+    const Pad& pad = choice.pad;
+    erg.kissen_fehler = !choice.sized;
+    erg.kissen_l_erf = choice.required;
     erg.kissen_l_gew = pad.length;
     erg.kissen_b_gew = PadWidth(item);
     erg.kissen_h_gew = pad.height;
     erg.kissen_sigma = pad.stress;
     erg.kissen_nedc = pad.load;
     values.kissen_g = pad.weight;
-    if (!erg.kissen_fehler) {
-        const double beta = Beta(item, EndDistance(item, pad.length), lengthForBeta);
-        erg.kissen_nrdc = beta * erg.fd * PadWidth(item) * pad.length * units::KNPerMN;
-    }
+    const double beta = Beta(item, EndDistance(item, pad.length), choice.lengthForBeta);
+    erg.kissen_nrdc =
+        choice.sized ? beta * erg.fd * PadWidth(item) * pad.length * units::KNPerMN : 0.0;
 }
 
 /// Sizes the block of stronger masonry that spreads the load until the wall's own masonry holds.
