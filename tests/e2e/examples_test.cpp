@@ -133,7 +133,9 @@ Example BewehrtesMauerwerk() {
 
 // Lintel: fd = 2.21 MN/m² on 0.24 * 0.24 m². Girder: 144.02 kN; the wall takes 530.4 kN/m, of which
 // the line load uses 26.4, so the pad needs 0.16 + (144.02 - 84.86) / 504 m.
-// Purlin: 101.7 kN need 101.7 / 353.6 m of the wall; two units are 0.49 m and weigh 0.49 kN.
+// Purlin: 101.7 kN need 101.7 / 353.6 m of the wall; two units are 0.49 m, and to spread the load
+// from the bearing's 0.16 m at 60 degrees 1.73 * 0.33 / 2 = 0.285 m high, laid as 0.375 m, so the
+// wall down to the block weighs 1.35 * 1.8 * (0.615 * 0.49 - 0.24 * 0.16) = 0.639 kN.
 Example Auflagerpressung() {
     return {"m8-auflagerpressung",
             {3, "E", 3},
@@ -143,13 +145,14 @@ Example Auflagerpressung() {
              {"pres", 1, "kissen", "l_erf", 0.2774},
              {"pres", 1, "kissen", "nrdc", 222.77},
              {"pres", 2, "hoeher", "erf_breite", 0.2876},
-             {"pres", 2, "hoeher", "nedcu", 102.19},
-             {"pres", 2, "hoeher", "nrdcu", 173.26}},
+             {"pres", 2, "hoeher", "nedcu", 102.339},
+             {"pres", 2, "hoeher", "nrdcu", 173.26},
+             {"pres", 2, "hoeher", "ausnutz", 102.339 / 173.26}},
             {"Auflagerpressung Sturzauflager", "aus Sturz Terrassentür Auflager B",
              "NEdc < NRdc Nachweis erfüllt !", "Nachweis in halber Geschosshöhe entfällt",
              "NEdc > NRdc Nachweis nicht erfüllt !", "Betonschwelle erforderlich, gewählt C20/25",
              "gewählte Schwellenlänge [m] 0.280", "=> Nachweis erbracht.",
-             "Untermauerung mit höherer Steinfestigkeitsklasse", "gewählte Bereichshöhe [m] 0.250",
+             "Untermauerung mit höherer Steinfestigkeitsklasse", "gewählte Bereichshöhe [m] 0.375",
              "=> Nachweis erbracht."}};
 }
 

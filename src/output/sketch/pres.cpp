@@ -27,10 +27,13 @@ struct View {
     /// The bearing lies within the wall; otherwise the wall ends with it and the member runs on.
     bool IsCentred() const { return item.iLriCode == 2; }
 
+    /// The heights of the pad and of the block of stronger masonry, 0 for those not counted on.
+    double PadHeight() const { return erg.kissen ? std::max(erg.kissen_h_gew, 0.0) : 0.0; }
+    double BlockHeight() const { return erg.hoeher ? std::max(erg.unter_h_erf, 0.0) : 0.0; }
+
     /// How much is shown on either side of the bearing.
     double Margin() const {
-        const double depth = item.tl + SlabThickness + std::max(erg.kissen_h_gew, 0.0) +
-                             std::max(erg.unter_h_erf, 0.0);
+        const double depth = item.tl + SlabThickness + PadHeight() + BlockHeight();
         return std::max(depth, 1.0);
     }
 
@@ -111,10 +114,10 @@ void DrawPointLoad(const View& view) {
 /// The pad, if there is one, and the stress under the bearing. Returns where they load the wall.
 Extent DrawBearing(const View& view) {
     const double level = view.item.tl;
-    const bool pad = view.erg.kissen_h_gew > 0.0;
+    const bool pad = view.erg.kissen;
     // On purpose the pad is drawn with its width, not its length.
     const Extent loaded = view.Under(pad ? view.erg.kissen_b_gew : view.item.ll);
-    const double underPad = level + view.erg.kissen_h_gew;
+    const double underPad = level + view.PadHeight();
     if (pad) DrawRectangle(loaded, underPad, level);
     DrawRectangle(loaded, level, level + UpperStressHeight);
     // The stress block is as wide as the pad and would hide one of the usual height altogether.
@@ -125,8 +128,8 @@ Extent DrawBearing(const View& view) {
 
 /// The stronger masonry through which the load spreads from `top`, and the stress under it.
 void DrawStrongerMasonry(const View& view, Extent top) {
-    const double topLevel = view.item.tl + view.erg.kissen_h_gew;
-    const double level = topLevel + view.erg.unter_h_erf;
+    const double topLevel = view.item.tl + view.PadHeight();
+    const double level = topLevel + view.BlockHeight();
     const Extent foot = view.Under(view.erg.unter_l_gew);
     // It widens from the loaded width, so a filled one would hide the stress block under the
     // bearing whenever it is the higher of the two. It lies in the wall, so an outline shows it.
@@ -156,7 +159,7 @@ int C1Skizze::PlotPres(int i) {
         DrawWallAbove(view);
     }
     const Extent loaded = DrawBearing(view);
-    if (view.erg.unter_h_erf > 0.0) DrawStrongerMasonry(view, loaded);
+    if (view.erg.hoeher) DrawStrongerMasonry(view, loaded);
 
     DrawText({view.LabelColumn() + 0.3, view.Margin() + 0.4}, ".", LabelSize);  // margin
     return 1;

@@ -21,14 +21,14 @@ KXElement InputItem(KXElement input, int i) {
     return gruppe;
 }
 
-void WriteSizesBack(KXElement inputItem, const SPresErg& erg, double padWeight) {
-    if (erg.unter_h_erf > 0.0) {
+void WriteSizesBack(KXElement inputItem, const SPresErg& erg) {
+    if (erg.hoeher) {
         SetValues(inputItem, {{"unter_h_erf", erg.unter_h_erf},
                               {"unter_l_erf", erg.unter_l_erf},
                               {"unter_h_gew", erg.unter_h_gew},
                               {"unter_l_gew", erg.unter_l_gew}});
     }
-    if (padWeight > 0.0) {
+    if (erg.kissen) {
         SetValues(inputItem, {{"kissen_l_erf", erg.kissen_l_erf},
                               {"kissen_l_gew", erg.kissen_l_gew},
                               {"kissen_b_gew", erg.kissen_b_gew},
@@ -58,7 +58,7 @@ void StoreResults(KXElement gruppe, const SPres& item, const SPresErg& erg,
                    {"nrdc", erg.kissen_nrdc},
                    {"ausnutz", checks.pad.utilisation}});
     }
-    if (checks.strongerInResults) {
+    if (erg.hoeher) {
         AddValues(gruppe, "hoeher",
                   {{"a", erg.hoeher_a},
                    {"erf_breite", erg.unter_l_erf},
@@ -204,7 +204,7 @@ void PrintHalfStorey(Page& page, const SPres& item, const SPresErg& erg,
     page.Print(half_storey::WallWeight, values.halbe_g);
     if (item.plg + item.plq > 0.0) page.Print(half_storey::LineLoad, values.halbe_p);
     page.Print(half_storey::PointLoad, erg.ned0);
-    if (values.kissen_g > 0.0) page.Print(half_storey::PadWeight, values.kissen_g);
+    if (erg.kissen) page.Print(half_storey::PadWeight, values.kissen_g);
     page.Print(half_storey::TotalLoad, values.halbe_a);
     page.Print(half_storey::Stress, values.halbe_sigma);
     page.Print(half_storey::Reduction, values.phi);
@@ -222,7 +222,7 @@ int C1Ausgabe::WritePres(int i) {
     const SWorkingValues& values = m_berechnung;
     const PresChecks checks = CollectChecks(erg, values);
 
-    WriteSizesBack(InputItem(m_eingabe.hInput, i), erg, values.kissen_g);
+    WriteSizesBack(InputItem(m_eingabe.hInput, i), erg);
     StoreResults(BeginItem("pres", i, item.lnp, item.name), item, erg, values, checks);
 
     Page page(m_qor, m_rtfx, m_skizze, i);
@@ -235,7 +235,7 @@ int C1Ausgabe::WritePres(int i) {
     PrintBearing(page, erg.beta, checks.bearing);
     if (!checks.bearing.Fulfilled()) page.BlankLine();
     if (erg.kissen) PrintPad(page, item, erg, checks.pad);
-    if (checks.strongerInReport) PrintStrongerMasonry(page, erg, values.hoeher_g, checks.stronger);
+    if (erg.hoeher) PrintStrongerMasonry(page, erg, values.hoeher_g, checks.stronger);
 
     // A check that was needed and could not run gets neither values nor a verdict.
     if (erg.halbe) {

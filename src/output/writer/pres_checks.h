@@ -16,14 +16,12 @@ struct PresCheck {
     double utilisation = 0.0;
 };
 
-/// The checks of a bearing-pressure item, and where they appear.
+/// The checks of a bearing-pressure item. Which of them appear, the item's result record says.
 struct PresChecks {
     PresCheck bearing;
     PresCheck pad;
     PresCheck stronger;  ///< under the block of stronger masonry
     PresCheck halfStorey;
-    bool strongerInResults = false;
-    bool strongerInReport = false;
 };
 
 PresChecks CollectChecks(const result::SPresErg& erg, const SWorkingValues& values);

@@ -57,10 +57,10 @@ double PadWidth(const SPres& item) {
     return item.kissen_b_inp > 0.0 ? item.kissen_b_inp : item.dw;
 }
 
-/// The distance of the pad from the end of the wall: that of the bearing, less the pad's
-/// overhang on that side. A pad that reaches past the end has none.
-double PadEndDistance(const SPres& item, double padLength) {
-    return item.a1 - (padLength - item.ll) * 0.5;
+/// The distance from the end of the wall to the near edge of what is centred on the bearing and
+/// that long: a1 less its overhang on that side. One that reaches past the end has none.
+double EndDistance(const SPres& item, double length) {
+    return item.a1 - (length - item.ll) * 0.5;
 }
 
 /// The design weight, kN, of that many m² of the plastered wall.
@@ -117,7 +117,7 @@ void ChooseRemedy(const SPres& item, SPresErg& erg) {
     erg.sSteinU = item.mateEC2.nameGrp;
     erg.hoeher = item.mateEC2.fk > item.mateEC.fk;
     if (erg.hoeher) erg.fk_unten = item.mateEC2.fk;
-    erg.fd_wirk = erg.kissen_sigma = erg.hoeher ? DesignStrength(item, item.mateEC2) : erg.fd;
+    erg.fd_wirk = erg.hoeher ? DesignStrength(item, item.mateEC2) : erg.fd;
     erg.kissen = Exceeds(erg.vorh_sigma, erg.fd_wirk);
 }
 
@@ -140,52 +140,66 @@ double LengthForLoad(const SPres& item, const SPresErg& erg, const Pad& pad) {
     return pad.load / (erg.fd_wirk * units::KNPerMN * PadWidth(item));
 }
 
-/// Lengthens a pad until the masonry carries it. When no length will do, the pad stays as it is.
-Pad Lengthen(const SPres& item, SPresErg& erg, const Pad& first) {
+/// The pad that the bearing gets, and what it is verified with.
+struct PadChoice {
+    Pad pad;
+    double required = 0.0;       ///< the length that its load requires, m
+    double lengthForBeta = 0.0;  ///< the length that its enhancement goes by, m
+    bool sized = false;          ///< some length suffices
+};
+
+/// Lengthens a pad until the masonry carries it. There is none when no length will do.
+std::optional<PadChoice> Lengthen(const SPres& item, const SPresErg& erg, const Pad& first) {
     Pad pad = first;
     for (int step = 1; step <= MaxPadSteps; ++step) {
         const double required = LengthForLoad(item, erg, pad);
         pad = PadOfLength(item, erg, first.length + step * PadLengthStep);
         if (IsFulfilled(pad.stress, erg.zul_sigma)) {
-            erg.kissen_l_erf = required;
-            return pad;
+            return PadChoice{
+                .pad = pad, .required = required, .lengthForBeta = pad.length, .sized = true};
         }
     }
-    erg.kissen_fehler = true;
-    return first;
+    return std::nullopt;
+}
+
+/// The shortest pad that does, or, when no length will do, the first one tried.
+PadChoice ChoosePad(const SPres& item, const SPresErg& erg) {
+    const std::optional<double> required = RequiredLength(item, erg, erg.fd_wirk);
+    const double length = required.value_or(std::abs(item.ll));
+    const double wholeCentimetres = std::max(1.0, StepsToCover(length, 0.01)) / units::CmPerM;
+    const Pad first = PadOfLength(item, erg, Choose(item.kissen_l_inp, length, wholeCentimetres));
+    const PadChoice asFirst{.pad = first,
+                            .required = length,
+                            .lengthForBeta = first.length,
+                            .sized = required.has_value()};
+    if (!required || erg.hoeher || IsFulfilled(first.stress, erg.zul_sigma)) return asFirst;
+
+    if (item.kissen_h_inp != 0.0) {
+        // A pad of entered height is verified as it is. Only its enhancement factor goes by the
+        // next length, which errs on the safe side.
+        return {.pad = first,
+                .required = LengthForLoad(item, erg, first),
+                .lengthForBeta = first.length + PadLengthStep,
+                .sized = true};
+    }
+    if (const std::optional<PadChoice> longer = Lengthen(item, erg, first)) return *longer;
+    return {.pad = first, .required = length, .lengthForBeta = first.length, .sized = false};
 }
 
 void SizePad(const SPres& item, SPresErg& erg, SWorkingValues& values) {
-    const std::optional<double> required = RequiredLength(item, erg, erg.fd_wirk);
-    erg.kissen_fehler = !required;
-    erg.kissen_l_erf = required.value_or(std::abs(item.ll));
-    const double wholeCentimetres =
-        std::max(1.0, StepsToCover(erg.kissen_l_erf, 0.01)) / units::CmPerM;
-    Pad pad = PadOfLength(item, erg, Choose(item.kissen_l_inp, erg.kissen_l_erf, wholeCentimetres));
-
-    double lengthForBeta = pad.length;
-    if (required && !erg.hoeher && !IsFulfilled(pad.stress, erg.zul_sigma)) {
-        if (item.kissen_h_inp == 0.0) {
-            pad = Lengthen(item, erg, pad);
-            lengthForBeta = pad.length;
-        } else {
-            // A pad of entered height is verified as it is. Only its enhancement factor goes by
-            // the next length, which errs on the safe side.
-            erg.kissen_l_erf = LengthForLoad(item, erg, pad);
-            lengthForBeta += PadLengthStep;
-        }
-    }
-
+    const PadChoice choice = ChoosePad(item, erg);
+    const Pad& pad = choice.pad;
+    erg.kissen_fehler = !choice.sized;
+    erg.kissen_l_erf = choice.required;
     erg.kissen_l_gew = pad.length;
     erg.kissen_b_gew = PadWidth(item);
     erg.kissen_h_gew = pad.height;
     erg.kissen_sigma = pad.stress;
     erg.kissen_nedc = pad.load;
     values.kissen_g = pad.weight;
-    if (!erg.kissen_fehler) {
-        const double beta = Beta(item, PadEndDistance(item, pad.length), lengthForBeta);
-        erg.kissen_nrdc = beta * erg.fd * PadWidth(item) * pad.length * units::KNPerMN;
-    }
+    const double beta = Beta(item, EndDistance(item, pad.length), choice.lengthForBeta);
+    erg.kissen_nrdc =
+        choice.sized ? beta * erg.fd * PadWidth(item) * pad.length * units::KNPerMN : 0.0;
 }
 
 /// Sizes the block of stronger masonry that spreads the load until the wall's own masonry holds.
@@ -197,7 +211,7 @@ void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values)
         FirstUnitLength + StepsToCover(erg.unter_l_erf - FirstUnitLength, UnitLength) * UnitLength;
     erg.unter_l_gew = Choose(item.unter_l_inp, erg.unter_l_erf, wholeUnits);
 
-    const double loadedLength = erg.kissen ? erg.kissen_l_gew : item.bl;
+    const double loadedLength = erg.kissen ? erg.kissen_l_gew : item.ll;
     erg.unter_h_erf = SpreadSlope * (erg.unter_l_gew - loadedLength) / Sides(item);
     if (std::abs(erg.unter_h_erf) < LengthNoise) erg.unter_h_erf = 0.0;
     const double courses = std::max(1.0, StepsToCover(erg.unter_h_erf, UnitCourse));
@@ -225,10 +239,12 @@ void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     erg.halbe = IsLonger(depth, 0.0);
     if (!erg.halbe) return;
 
-    // The spread goes by the pad length as entered, also when that is 0.
-    const double length = std::max(0.0, PadEndDistance(item, item.kissen_l_inp)) +
-                          std::max({erg.kissen_b_gew, item.ll, erg.kissen_l_gew}) +
-                          Sides(item) * depth / SpreadSlope;
+    // The load spreads at 60 degrees from the edges of what carries it, but not past the end of
+    // the wall.
+    const double loaded = std::max({erg.kissen_b_gew, item.ll, erg.kissen_l_gew});
+    const double spread = depth / SpreadSlope;
+    const double length =
+        loaded + spread + std::min(std::max(0.0, EndDistance(item, loaded)), spread);
     values.hw_halbe = item.hw / 2.0;
     values.h_halbe = depth;
     values.l_halbe = length;
@@ -236,8 +252,7 @@ void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     const double besidePad = (length - erg.kissen_b_gew) * erg.kissen_h_gew;
     const double besideBearing = (length - item.ll) * std::max(0.0, item.tl);
     values.halbe_g = WallWeight(item, length * depth + besidePad + besideBearing);
-    const double gap = item.IsOneSided() ? item.ll : item.bl;
-    values.halbe_p = (item.kld == 1 ? length : length - gap) * erg.pl_d;
+    values.halbe_p = (item.kld == 1 ? length : length - item.ll) * erg.pl_d;
     values.halbe_a = values.halbe_g + values.halbe_p + erg.ned0 + values.kissen_g;
 
     const double area = length * item.dw;

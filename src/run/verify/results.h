@@ -119,6 +119,9 @@ struct SBemaErg {
 };
 
 /// Bearing pressure. Stresses in MN/m², forces in kN, sizes in m; loads are design values.
+/// What the item counts on, a pad, stronger masonry below and the check at half the storey height,
+/// is decided once, in `kissen`, `hoeher` and `halbe`: the results, the report, the sketch and the
+/// sizes written back go by these alone.
 struct SPresErg {
     std::string sText1;  ///< unused
     std::string sText2;  ///< unused
@@ -149,12 +152,14 @@ struct SPresErg {
     double kissen_l_gew = 0.0;   ///< chosen length
     double kissen_b_gew = 0.0;   ///< chosen width
     double kissen_h_gew = 0.0;   ///< chosen height
-    double kissen_sigma = 0.0;   ///< stress under it; without a pad the strength below, or 0
+    double kissen_sigma = 0.0;   ///< stress under it
     double kissen_nedc = 0.0;    ///< load under it, its weight included
     double kissen_nrdc = 0.0;    ///< resistance under it
 
     // The block of stronger masonry
-    bool hoeher = false;         ///< the bearing does not suffice and the masonry below is stronger
+    /// The bearing does not suffice and the masonry below is stronger: a pad is sized on that
+    /// strength, and the block on the wall's own.
+    bool hoeher = false;
     bool hoeher_fehler = false;  ///< no length suffices; nrdcu is then 0
     std::string sKlasseU;        ///< the names of the masonry below, when the bearing fails
     std::string sMoertelU;

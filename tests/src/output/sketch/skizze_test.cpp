@@ -127,6 +127,7 @@ protected:
 
     /// With the slab they are 1.2 m deep, which is then the margin on either side of the bearing.
     void AddPadAndStrongerMasonry() {
+        result.kissen = result.hoeher = true;
         result.kissen_h_gew = 0.2;
         result.kissen_b_gew = 0.4;
         result.unter_h_erf = 0.5;
@@ -184,6 +185,7 @@ TEST_F(BearingSketch, EverythingIsFlushWithTheEndOfTheWall) {
 // masonry 0.4 m high. The margin is 0.34 + 0.16 + 0.4 = 0.9, so 1.0: the bearing is at 1.0 to 1.2,
 // and the stronger masonry, 1 m wide, is centred on it or ends with the wall at 1.2.
 TEST_F(BearingSketch, StressUnderTheBearingShowsThroughTheStrongerMasonry) {
+    result.hoeher = true;
     result.unter_h_erf = 0.4;
     result.unter_l_gew = 1;
     struct Layout {
@@ -208,7 +210,34 @@ TEST_F(BearingSketch, StressUnderTheBearingShowsThroughTheStrongerMasonry) {
     }
 }
 
+// Wall, slab, the stress under the bearing; then the pad, and the block with the stress under it.
+TEST_F(BearingSketch, ShowsWhatTheVerificationCountsOnAndNothingElse) {
+    result.kissen_h_gew = 0.125;
+    result.kissen_b_gew = 0.4;
+    result.unter_l_gew = 0.49;
+    const struct {
+        bool pad, block;
+        double blockHeight;
+        std::size_t polygons;
+        const char* lowest;
+    } cases[] = {{false, false, 0.3, 3, "s1"},
+                 {true, false, 0.3, 4, "s1"},
+                 {false, true, 0.3, 5, "s2"},
+                 {false, true, 0.0, 5, "s2"},
+                 {true, true, 0.0, 6, "s2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pad << c.block << c.blockHeight);
+        result.kissen = c.pad;
+        result.hoeher = c.block;
+        result.unter_h_erf = c.blockHeight;
+        const emf::Picture picture = Draw(&C1Skizze::PlotPres);
+        EXPECT_THAT(Polygons(picture), SizeIs(c.polygons));
+        EXPECT_EQ(Labels(picture).back(), c.lowest);
+    }
+}
+
 TEST_F(BearingSketch, PadShowsThroughTheStressBlock) {
+    result.kissen = true;
     result.kissen_h_gew = 0.125;
     result.kissen_b_gew = 0.4;
     EXPECT_THAT(Draw(&C1Skizze::PlotPres).shapes.back(), Covers(0.9, 1.3, 0.465, 0.465));
@@ -217,6 +246,7 @@ TEST_F(BearingSketch, PadShowsThroughTheStressBlock) {
 TEST_F(BearingSketch, LabelsKeepApartWhereTheirLevelsMeet) {
     item.tl = 0;
     item.plg = result.ned0 = 5;
+    result.hoeher = true;
     result.unter_h_erf = 0.02;
     const emf::Picture picture = Draw(&C1Skizze::PlotPres);
     const std::vector<std::string> labels = Labels(picture);
@@ -248,6 +278,7 @@ TEST_F(SketchTest, NoSizeOrLoadBreaksOrBloatsASketch) {
     woel.lfw = stur.nrw = stur.mg = woel.md = riba.kra = 1;
     arch.einzel = true;
     arch.xe_von = bema.erf_as = bema.erf_as2 = bema.e_stahl = bearing.ned0 = pres.plg = 1;
+    bearing.kissen = bearing.hoeher = true;
     eingabe.aBema[Item].d = eingabe.aBema[Item].h = 1;
 
     using Limits = std::numeric_limits<double>;

@@ -24,11 +24,23 @@ std::string VerdictsInReport(const Written& job) {
 }
 
 /// The same from the utilisations in the results, with a blank for a check that is not there.
+/// Each utilisation is the load over the resistance beside it.
 std::string VerdictsInResults(const Written& job) {
     std::string verdicts;
     for (const std::string check : {"unter", "kissen", "hoeher", "halbe"}) {
         const std::string path = "result/pres/gruppe/" + check;
-        verdicts += job.Element(path) == 0 ? ' ' : job.Number(path, "ausnutz") <= 1.0 ? '+' : '-';
+        if (job.Element(path) == 0) {
+            verdicts += ' ';
+            continue;
+        }
+        const double utilisation = job.Number(path, "ausnutz");
+        const bool block = check == "hoeher";
+        const double resistance = job.Number(path, block ? "nrdcu" : "nrdc");
+        if (resistance > 0.0) {
+            const double load = job.Number(path, block ? "nedcu" : "nedc");
+            EXPECT_NEAR(utilisation, load / resistance, 1e-9) << check;
+        }
+        verdicts += utilisation <= 1.0 ? '+' : '-';
     }
     return verdicts;
 }
@@ -45,8 +57,11 @@ TEST(WritePres, ReportAndResultsAgreeOnEveryCheck) {
         {"a pad", Pres("paufg='150'"), "-+ +", "-++"},
         {"stronger masonry", Pres("paufg='150'", Stronger), "- ++", "-++"},
         {"a pad on stronger masonry", Pres("paufg='260'", Stronger), "--++", "--++"},
-        {"a block that the pad makes needless", Pres("paufg='150'", SlightlyStronger), "-+++",
-         "-++"},
+        // The pad is sized on the masonry below, so the report shows that masonry too.
+        {"a pad on masonry only slightly stronger", Pres("paufg='150'", SlightlyStronger), "-+++",
+         "-+++"},
+        {"stronger masonry that need not spread the load",
+         Pres("paufg='80' bl='0.12' ll='0.24'", Stronger), "- ++", "-++"},
         {"the line load alone is too much for any pad", Pres("paufg='150' plg='500'"), "-- -",
          "---"},
         {"and for any block", Pres("paufg='150' plg='500'", Stronger), "- --", "---"},
@@ -102,16 +117,18 @@ TEST(WritePres, HalfStoreyCheckThatCannotRunGetsNoVerdict) {
 }
 
 // The wall carries 1.7 * 240 = 408 kN/m, so 150 kN need 0.368 m: 0.37 m of pad, which overhangs by
-// 0.085 m and so is two courses high, or 0.49 m of masonry, 1.73 * (0.49 - 0.24) / 2 = 0.216 m
-// high.
+// 0.085 m and so is two courses high, or 0.49 m of masonry, 1.73 * (0.49 - 0.2) / 2 = 0.251 m
+// high. 80 kN on a bearing 0.24 m long need no more than its length: that block is one course.
 TEST(WritePres, SizesGoBackIntoTheirOwnItem) {
-    std::string items = Pres() + Pres("paufg='150'") + Pres("paufg='150'", Stronger);
+    std::string items = Pres() + Pres("paufg='150'") + Pres("paufg='150'", Stronger) +
+                        Pres("paufg='80' bl='0.12' ll='0.24'", Stronger);
     items = platform::ReplaceAll(items, "</pres><pres>", "");
     const Written job("M8", items);
 
     const KXElement plain = job.Element("input/pres/gruppe");
     const KXElement pad = KXDOM_FindNextChild(plain, "gruppe");
     const KXElement block = KXDOM_FindNextChild(pad, "gruppe");
+    const KXElement flat = KXDOM_FindNextChild(block, "gruppe");
     for (const auto& [item, key] : {std::pair{plain, "kissen_l_gew"},
                                     {plain, "unter_l_gew"},
                                     {pad, "unter_l_gew"},
@@ -124,12 +141,19 @@ TEST(WritePres, SizesGoBackIntoTheirOwnItem) {
                                           {pad, "kissen_h_gew", 0.125},
                                           {block, "unter_l_erf", 0.368},
                                           {block, "unter_l_gew", 0.49},
-                                          {block, "unter_h_erf", 0.216},
-                                          {block, "unter_h_gew", 0.25}}) {
+                                          {block, "unter_h_erf", 0.251},
+                                          {block, "unter_h_gew", 0.375},
+                                          {flat, "unter_l_erf", 0.24},
+                                          {flat, "unter_l_gew", 0.24},
+                                          {flat, "unter_h_erf", 0.0},
+                                          {flat, "unter_h_gew", 0.125}}) {
         EXPECT_NEAR(KXDOM_GetDouble(item, key), size, 0.0005) << key;
+        EXPECT_STRNE(KXDOM_GetString(item, key), "") << key;
     }
-    EXPECT_THAT(job.lines, IsSupersetOf({"zugehörige Bereichshöhe|[m]|0.216",
-                                         "gewählte Bereichshöhe|[m]|0.250"}));
+    EXPECT_THAT(
+        job.lines,
+        IsSupersetOf({"zugehörige Bereichshöhe|[m]|0.251", "gewählte Bereichshöhe|[m]|0.375",
+                      "zugehörige Bereichshöhe|[m]|0.000", "gewählte Bereichshöhe|[m]|0.125"}));
 }
 
 TEST(WritePres, OtherModulesLeaveTheInputAlone) {

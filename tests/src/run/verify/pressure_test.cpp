@@ -151,6 +151,12 @@ TEST(BearingPressure, StrongerMasonryBelowIsSizedInUnitsAndCourses) {
     EXPECT_THAT(Pres("paufq=199.92", "fk=9").unter_l_gew, About(0.49)) << "exactly two units";
     EXPECT_THAT(Pres("paufq=204 unter_l_inp=0.6 unter_h_inp=0.4", "fk=9").unter_h_gew, About(0.4));
 
+    // The block spreads the load from the bearing's length along the wall, not from its width:
+    // 100 kN on 0.12 m need 0.245 m, laid as 0.49 m, 1.73 · 0.37 / 2 = 0.32 m high.
+    const SPresErg narrow = Pres("paufq=100 ll=0.12", "fk=9");
+    EXPECT_THAT((std::array{narrow.unter_l_gew, narrow.unter_h_erf, narrow.unter_h_gew}),
+                ElementsAre(About(0.49), About(0.32005), About(0.375)));
+
     // On fd = 2.267 the same load needs a pad of 0.38 m first, and spreads from its ends.
     const SPresErg both = Pres("paufq=204", "fk=4");
     EXPECT_THAT(both.kissen_l_gew, About(0.38));
@@ -162,19 +168,49 @@ TEST(BearingPressure, StrongerMasonryBelowIsSizedInUnitsAndCourses) {
 }
 
 TEST(BearingPressure, TheWallIsCheckedAtHalfTheStoreyHeight) {
-    // l = 1.12 + 0.24 + 2 · 1.175 / 1.73 = 2.7184 m; wall 1.35 · 4.82 (1.175 l + 0.2 (l - 0.24));
-    // phi = 0.85 - 0.0011 (0.9 · 2.75 / 0.24)²
+    // s = 1.175 / 1.73 = 0.6792 m to either side, a1 = 1 m leaves room for it: l = 0.24 + 2 s =
+    // 1.5984 m; wall 1.35 · 4.82 (1.175 l + 0.2 (l - 0.24)); line load 10 (l - 0.24);
+    // phi = 0.85 - 0.0011 (0.9 · 2.75 / 0.24)²; NRdc = 0.24 l · 1.7 phi
     const Verified job(Kind("pres", Bearing("paufq=120 plq=10 a1=1 tl=0.2")));
     const SPresErg& erg = job.aPresErg[0];
     EXPECT_TRUE(erg.halbe && !erg.kissen);
-    EXPECT_THAT(job.l_halbe, About(2.7184, 0.0001));
-    EXPECT_THAT(job.halbe_g, About(24.009));
+    EXPECT_THAT(job.l_halbe, About(1.5984, 0.0001));
+    EXPECT_THAT(job.halbe_g, About(13.989));
     EXPECT_THAT(job.phi, About(0.7330, 0.0001));
-    EXPECT_THAT(erg.halbe_nedc, About(120.0 + 24.009 + 24.784));
-    EXPECT_THAT(erg.halbe_nrdc, About(812.99, 0.02));
+    EXPECT_THAT(erg.halbe_nedc, About(120.0 + 13.989 + 13.584));
+    EXPECT_THAT(erg.halbe_nrdc, About(478.03, 0.02));
 
     const SPresErg slender = Pres("paufq=120 a1=1 hw=9");
     EXPECT_FALSE(IsFulfilled(slender.halbe_nedc, slender.halbe_nrdc));
+}
+
+// The load spreads at 60 degrees, s = depth / 1.73, from the edges of the bearing or its pad, and
+// towards the wall's end only as far as that end: l = l0 + s + min(a, s), with a the distance of
+// the near edge, a1 - (l0 - ll) / 2. Without a pad s = 1.375 / 1.73 = 0.7948 m.
+TEST(BearingPressure, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEnd) {
+    const struct {
+        const char* keys;
+        double length, lineLoad;
+    } cases[] = {
+        {"paufq=120 a1=1", 0.24 + 2 * 0.7948, 0.0},
+        {"paufq=120 a1=0.5 lri=0", 0.24 + 0.7948 + 0.5, 0.0},
+        {"paufq=120 lri=0", 0.24 + 0.7948, 0.0},
+        {"paufq=120 a1=1 lri=-1", 0.24 + 2 * 0.7948, 0.0},
+        // Of a line load the share beside the bearing's length counts, (l - ll) pl.
+        {"paufq=70 a1=1 lri=0 ll=0.12 plq=10", 0.12 + 2 * 0.7948, 10 * 2 * 0.7948},
+        // A pad of 0.5 m, 0.1875 m high, overhangs by 0.13 m: s = 1.1875 / 1.73 = 0.6864 m.
+        {"paufq=204 a1=1", 0.5 + 2 * 0.6864, 0.0},
+        {"paufq=204 a1=0.75", 0.5 + 0.6864 + 0.62, 0.0},
+        // At the wall's end a one-sided pad of 0.55 m, 0.3125 m high: s = 1.0625 / 1.73.
+        {"paufq=204 lri=-1", 0.55 + 0.6142, 0.0},
+    };
+    for (const auto& [keys, length, lineLoad] : cases) {
+        SCOPED_TRACE(keys);
+        const Verified job(Kind("pres", Bearing(keys)));
+        EXPECT_TRUE(job.aPresErg[0].halbe);
+        EXPECT_THAT(job.l_halbe, About(length, 0.0001));
+        EXPECT_THAT(job.halbe_p, About(lineLoad, 0.001));
+    }
 }
 
 TEST(BearingPressure, NothingIsLeftOverFromTheItemBefore) {

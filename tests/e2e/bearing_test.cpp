@@ -1,0 +1,232 @@
+// Bearings through the built program, each beside its hand calculation: how far the load spreads
+// down to half the storey height, that the sizes along the wall go by the bearing's length, and
+// that results, report, sketch and the sizes written back show the same remedies.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kxdom/host.h"
+#include "support/emf.h"
+#include "support/files.h"
+#include "support/process.h"
+#include "support/rtf.h"
+
+namespace {
+
+using testing::Contains;
+
+constexpr const char* StrongerMasonry = "Untermauerung mit höherer Steinfestigkeitsklasse";
+
+/// One run of bearings, each drawn, and what came back of it.
+class Bearings {
+public:
+    /// Each item is the attributes of a `gruppe` and its materials.
+    explicit Bearings(const std::vector<std::string>& items) {
+        std::string xml =
+            R"(<job progname="KELD" modulename="M8" version="1.0">)"
+            R"(<info norm="36" laendercode="1" bModularisieren="1" progDesc="Auflager"/>)"
+            R"(<input nPage="1"><pres>)";
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            xml += "<gruppe name=\"B" + std::to_string(k + 1) + "\" ausg_gfx=\"1\" " + items[k] +
+                   "</gruppe>";
+        }
+        xml += "</pres></input></job>";
+        const std::string job = m_folder.Write("job.xml", xml);
+        const support::Outcome run = support::RunTolmar({"--out", m_folder.Path(), job});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        m_document = std::make_unique<kxdom::Document>(support::Read(m_folder / "job.result.xml"),
+                                                       m_folder / "job.result.xml");
+
+        const std::string rtf = support::Read(m_folder / "job.rtf");
+        for (const std::string& line : support::RtfLines(rtf)) {
+            if (line.starts_with("Auflagerpressung B")) m_sections.emplace_back();
+            if (!m_sections.empty()) m_sections.back().push_back(line);
+        }
+        for (const support::RtfPicture& picture : support::RtfPictures(rtf)) {
+            m_sketches.push_back(support::emf::Parse(picture.bytes).Strings());
+        }
+        EXPECT_EQ(m_sections.size(), items.size());
+        EXPECT_EQ(m_sketches.size(), items.size());
+    }
+
+    /// The item's result element, such as "halbe"; 0 when it has none.
+    KXElement Result(int item, const char* element) const {
+        return KXDOM_FindFirstChild(Nth(Path({"result", "pres"}), item), element);
+    }
+    double Number(int item, const char* element, const char* key) const {
+        return KXDOM_GetDouble(Result(item, element), key);
+    }
+
+    /// Whether the item's own input got that size written back.
+    bool WroteBack(int item, const char* key) const {
+        return *KXDOM_GetString(Nth(Path({"input", "pres"}), item), key) != '\0';
+    }
+
+    /// Its lines of the report, from its heading on.
+    const std::vector<std::string>& Section(int item) const { return m_sections.at(item); }
+
+    /// The texts of its sketch.
+    const std::vector<std::string>& Sketch(int item) const { return m_sketches.at(item); }
+
+private:
+    KXElement Path(std::initializer_list<const char*> names) const {
+        KXElement element = m_document->Root();
+        for (const char* name : names) element = KXDOM_FindFirstChild(element, name);
+        return element;
+    }
+    static KXElement Nth(KXElement parent, int item) {
+        KXElement gruppe = KXDOM_FindFirstChild(parent, "gruppe");
+        for (int k = 0; k < item; ++k) gruppe = KXDOM_FindNextChild(gruppe, "gruppe");
+        return gruppe;
+    }
+
+    support::TempFolder m_folder;
+    std::unique_ptr<kxdom::Document> m_document;
+    std::vector<std::vector<std::string>> m_sections;
+    std::vector<std::vector<std::string>> m_sketches;
+};
+
+// A wall 11.5 cm thick with fk = 6: fd = 0.85 · 6 / 1.5 = 3.4 MN/m², so it carries 391 kN/m. The
+// load 1.35 · 200 + 1.5 · 80 = 390 kN needs a pad of 390 / 391 = 0.997 m, laid as 1.00 m; it
+// overhangs the bearing by 0.4425 m and so is 8 courses, 0.50 m, high. Half the storey lies
+// 1.50 - 0.50 = 1.00 m below it, where the load has spread by s = 1.00 / 1.73 = 0.578 m, towards
+// the wall's end only as far as the pad's near edge lies from it, a1 - 0.4425.
+std::string ThinWall(const char* a1) {
+    return std::string(
+               "dw='0.115' hw='3.0' gamma_w='14' putz='0.25' lri='1' bl='0.115' "
+               "ll='0.115' paufg='200' paufq='80' gamma_g='1.35' gamma_q='1.5' a1='") +
+           a1 + "'><mateEC art='1' fk='6'/>";
+}
+
+TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEnd) {
+    const struct {
+        const char* a1;
+        double length;  ///< m
+    } cases[] = {
+        {"1.0", 1.00 + 0.5780 + 0.5575},  // 0.5575 m to the end
+        {"0.3", 1.00 + 0.5780},           // the pad reaches past the end
+        {"3.0", 1.00 + 2 * 0.5780},       // room on both sides
+    };
+    std::vector<std::string> items;
+    for (const auto& c : cases) items.push_back(ThinWall(c.a1));
+    const Bearings run(items);
+    for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+        EXPECT_TRUE(run.Result(k, "kissen")) << cases[k].a1;
+        EXPECT_NEAR(run.Number(k, "halbe", "verteilbreite"), cases[k].length, 0.0005)
+            << cases[k].a1;
+    }
+
+    // At a1 = 1.0: the wall over l = 2.1355 m down to that level, and beside the pad,
+    // (2.1355 · 1.00 + 2.0205 · 0.50) m² at 1.35 (0.115 · 14 + 0.5) kN/m², is 8.961 kN; the pad
+    // weighs 1.35 (25 · 0.115 + 0.5) · 1.00 · 0.50 = 2.278 kN. phi = 0.85 - 0.0011 (0.75 · 3.0 /
+    // 0.115)² = 0.4289, so NRdc = 0.115 · 2.1355 · 0.4289 · 3.4 = 358.15 kN.
+    EXPECT_NEAR(run.Number(0, "halbe", "nedc"), 390 + 8.961 + 2.278, 0.005);
+    EXPECT_NEAR(run.Number(0, "halbe", "nrdc"), 358.15, 0.01);
+    EXPECT_NEAR(run.Number(0, "halbe", "ausnutz"), 401.239 / 358.15, 0.0001);
+    EXPECT_THAT(run.Section(0), Contains("Verteilungsbreite|[m]|2.136"));
+    EXPECT_THAT(run.Section(0), Contains("Tragwiderstand|NRdc|[kN]|358.15"));
+    EXPECT_THAT(run.Section(0), Contains("zul_σ < σh => Nachweis nicht erbracht."));
+}
+
+// A bearing 0.30 m wide across a wall of 0.30 m and 0.10 m long along it takes 150 kN at 5.0
+// MN/m²: more than fd = 1.7 of the wall, within the 5.1 of the masonry below. The wall carries
+// 510 kN/m, less the line load of 10 kN/m beside the bearing, so the block must be
+// 0.10 + (150 - 51) / 500 = 0.298 m long, laid as 0.49 m. To reach its ends at 60 degrees from the
+// bearing's length it must be 1.73 · 0.39 high to one side, half that when the load spreads to
+// both.
+TEST(Bearing, SizesAlongTheWallGoByTheBearingsLength) {
+    const std::string item =
+        "dw='0.30' bl='0.30' ll='0.10' hw='2.75' gamma_w='10' a1='0' paufg='150' plg='10' "
+        "gamma_g='1' gamma_q='1' ";
+    const std::string materials = "><mateEC art='1' fk='3'/><mateEC2 art='1' fk='9'/>";
+    const struct {
+        const char* lri;
+        double required, chosen;  ///< height of the block, m
+    } cases[] = {{"1", 1.73 * 0.39 / 2, 0.375}, {"-1", 1.73 * 0.39, 0.75}};
+    std::vector<std::string> items;
+    for (const auto& c : cases) {
+        std::string withSpread = item;
+        withSpread.append("lri='").append(c.lri).append("'").append(materials);
+        items.push_back(withSpread);
+    }
+    const Bearings run(items);
+
+    for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.lri);
+        EXPECT_FALSE(run.Result(k, "kissen"));
+        EXPECT_NEAR(run.Number(k, "hoeher", "erf_breite"), 0.298, 1e-9);
+        EXPECT_NEAR(run.Number(k, "hoeher", "verteilbreite"), 0.49, 1e-9);
+        EXPECT_NEAR(run.Number(k, "hoeher", "erfhoehe"), c.required, 1e-9);
+        EXPECT_NEAR(run.Number(k, "hoeher", "verteilhoehe"), c.chosen, 1e-9);
+        // The wall on the block, 3 kN/m² · c.chosen · 0.49 m, the line load beside the bearing,
+        // 10 · 0.39, and the bearing load.
+        EXPECT_NEAR(run.Number(k, "hoeher", "nedcu"), 150 + 3.9 + 3 * 0.49 * c.chosen, 1e-9);
+
+        // At half the storey height, 1.375 m down, the load has spread from the bearing's 0.10 m
+        // by 0.7948 m away from the wall's end. The line load counts beside the bearing's length:
+        // 10 · 0.7948 kN.
+        EXPECT_NEAR(run.Number(k, "halbe", "verteilbreite"), 0.10 + 0.7948, 0.0001);
+        EXPECT_THAT(run.Section(k), Contains("Linienlast|[kN]|7.95"));
+        EXPECT_NEAR(run.Number(k, "halbe", "nedc"), 150 + 7.948 + 3 * 0.8948 * 1.375, 0.001);
+    }
+    EXPECT_THAT(run.Section(0), Contains("gewählte Bereichshöhe|[m]|0.375"));
+    EXPECT_THAT(run.Section(1), Contains("gewählte Bereichshöhe|[m]|0.750"));
+}
+
+// fd = 1.7 MN/m² and, with lri = 0, beta = 1.5: the bearing of 0.24 · 0.20 m² carries 122.4 kN.
+TEST(Bearing, ResultsReportSketchAndInputShowTheSameRemedies) {
+    const std::string wall = "dw='0.24' hw='2.6' gamma_w='10' lri='0' gamma_g='1' gamma_q='1' ";
+    const char* plain = "><mateEC art='1' fk='3'/>";
+    const struct {
+        const char* what;
+        std::string item;
+        bool pad, block;
+        double blockUtilisation;
+    } cases[] = {
+        {"the bearing suffices", "bl='0.24' ll='0.2' paufg='100'" + std::string(plain), false,
+         false, 0},
+        {"a pad", "bl='0.24' ll='0.2' paufg='150'" + std::string(plain), true, false, 0},
+        // On fd = 2.267 of the masonry below, 150 kN need a pad of 0.28 m, and the block under
+        // it 150 / 408 = 0.368 m, laid as 0.49 m and 1.73 · 0.21 / 2, so 0.25 m, high: under it
+        // NEdc = 150 + 2.4 · 0.25 · 0.49 against NRdc = 1.7 · 0.24 · 0.49 · 1000.
+        {"a pad on masonry only slightly stronger",
+         "bl='0.24' ll='0.2' paufg='150'><mateEC art='1' fk='3'/><mateEC2 art='1' fk='4'/>", true,
+         true, 150.294 / 199.92},
+        // 80 kN on a bearing 0.24 m long need no more of the wall than that length: the block is
+        // 0.24 m long and one course high, and holds 97.92 kN against 80 + 2.4 · 0.125 · 0.24.
+        {"stronger masonry that need not spread the load",
+         "bl='0.12' ll='0.24' paufg='80'><mateEC art='1' fk='3'/><mateEC2 art='1' fk='9'/>", false,
+         true, 80.072 / 97.92},
+    };
+    std::vector<std::string> items;
+    for (const auto& c : cases) items.push_back(wall + c.item);
+    const Bearings run(items);
+
+    for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run.Result(k, "kissen") != 0, c.pad);
+        EXPECT_EQ(run.WroteBack(k, "kissen_l_gew"), c.pad);
+        const auto padReported = [](const std::string& line) {
+            return line.starts_with("Betonschwelle erforderlich");
+        };
+        EXPECT_EQ(std::ranges::any_of(run.Section(k), padReported), c.pad);
+
+        EXPECT_EQ(run.Result(k, "hoeher") != 0, c.block);
+        EXPECT_EQ(run.WroteBack(k, "unter_h_gew"), c.block);
+        EXPECT_EQ(std::ranges::count(run.Section(k), StrongerMasonry) == 1, c.block);
+        EXPECT_EQ(std::ranges::count(run.Sketch(k), "s2") == 1, c.block);
+        if (c.block) {
+            EXPECT_NEAR(run.Number(k, "hoeher", "ausnutz"), c.blockUtilisation, 1e-9);
+        }
+    }
+    EXPECT_THAT(run.Section(2), Contains("design.Druckfestigkeit|fd|[MN/m²]|2.267"));
+    EXPECT_THAT(run.Section(3), Contains("zugehörige Bereichshöhe|[m]|0.000"));
+}
+
+}  // namespace
