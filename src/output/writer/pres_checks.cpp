@@ -20,11 +20,13 @@ PresCheck StrongerCheck(const result::SPresErg& erg) {
 
 PresChecks CollectChecks(const result::SPresErg& erg, const SWorkingValues& values) {
     PresChecks checks;
-    checks.bearing = {erg.unter_nedc, erg.unter_nrdc, Utilisation(erg.vorh_sigma, erg.zul_sigma)};
+    checks.bearing = {erg.unter_nedc, erg.unter_nrdc,
+                      Utilisation(erg.vorh_sigma, erg.zul_sigma, erg.unter_nedc, erg.unter_nrdc)};
     checks.pad = {erg.kissen_nedc, erg.kissen_nrdc, Utilisation(erg.kissen_nedc, erg.kissen_nrdc)};
     checks.stronger = StrongerCheck(erg);
-    checks.halfStorey = {erg.halbe_nedc, erg.halbe_nrdc,
-                         Utilisation(values.halbe_sigma, values.halbe_zul)};
+    checks.halfStorey = {
+        erg.halbe_nedc, erg.halbe_nrdc,
+        Utilisation(values.halbe_sigma, values.halbe_zul, erg.halbe_nedc, erg.halbe_nrdc)};
 
     // A block without height is no result, and one that a pad makes needless is not worth a
     // section. A failure that one of the two shows, the other shows too.
