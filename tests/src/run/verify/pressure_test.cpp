@@ -246,6 +246,25 @@ TEST(PartialArea, NegativeSizesAndStrengthsNeverPass) {
     EXPECT_FALSE(Tfpr("bl=-2 ll=-3").ok);
     EXPECT_FALSE(Tfpr("al=-30", "fk=-3").ok);
     EXPECT_FALSE(Tfpr("bl=-1e308").ok);
+    EXPECT_FALSE(Tfpr("bl=1e308 ll=1e308").ok);
+}
+
+// 2 t² = 0.1152 m², t / 6 = 0.04 m; beta would be 1 + 0.1 · 0.6 / 0.3 = 1.2, or 1.3 across.
+TEST(PartialArea, TheEnhancementNeedsASmallAreaNearTheAxis) {
+    const struct {
+        const char* keys;
+        double beta;
+    } cases[] = {
+        {"al=0.6", 1.2},           {"al=0.6 el=0.04", 1.2},
+        {"al=0.6 el=-0.041", 1.0}, {"al=0.6 ll=0.576", 1.0 + 0.06 / 0.576},  // 2 t² exactly
+        {"al=0.6 ll=0.58", 1.0},   {"lri=1", 1.3},
+        {"lri=1 el=0.05", 1.0}};
+    for (const auto& [keys, beta] : cases) {
+        SCOPED_TRACE(keys);
+        const STfprErg erg = Tfpr(keys);
+        EXPECT_THAT(erg.beta, About(beta));
+        EXPECT_THAT(erg.sigma_r, About(beta * 1.7));
+    }
 }
 
 TEST(Pressure, ALoadOnNoAreaNamesTheSizeToCorrect) {
