@@ -98,7 +98,7 @@ TEST_F(Host, TheSameDocumentGivesTheSameBytesAndStaysAsItIs) {
 
 TEST_F(Host, ARefusedJobSaysWhyAndKeepsTheEarlierOutputs) {
     std::string tooMany;
-    for (int i = 0; i < 21; ++i) tooMany += "<gruppe/>";
+    for (int i = 0; i < 21; ++i) tooMany += R"(<gruppe gamma_g="1" gamma_q="1"/>)";
     const std::string good = Job("M3", Arch());
     const auto changed = [&](const char* from, const std::string& to) {
         return platform::ReplaceAll(good, from, to);
@@ -113,7 +113,8 @@ TEST_F(Host, ARefusedJobSaysWhyAndKeepsTheEarlierOutputs) {
         {changed("1.51", "1e300"), "keine endliche Zahl"},
         {changed("KELD", std::string(32, 'K')), "rtf_open: Name zu lang (max=31)"},
         {Job("M3", "<tfpr>" + tooMany + "</tfpr>"), "tfpr"},
-        {platform::ReplaceAll(Job("M5", "<stur><gruppe/></stur>"), "36", "35"),
+        {platform::ReplaceAll(Job("M5", R"(<stur><gruppe gamma_g="1" gamma_q="1"/></stur>)"), "36",
+                              "35"),
          "In diesem Modul nur Berechnung nach EC möglich"}};
 
     EXPECT_EQ(Run(cases[3].first).exitCode, 1);
@@ -227,10 +228,12 @@ TEST_F(Host, CleaningDeletesOnlyPicturesInTheWorkFolder) {
         folder.Write("job_Tür2d.emf", "x"), folder.Write("job_Tür3d.bmp", "x"),
         folder.Write("job2d.emf", "x"), folder.Write("job.tmp.txt", "x"),
         folder.Write("p.PNG", "x")};
-    std::string items = "<gruppe name='Tür'/><gruppe name='a/../link/'/>";
+    const std::string factors = " gamma_g='1' gamma_q='1'";
+    std::string items =
+        "<gruppe name='Tür'" + factors + "/><gruppe name='a/../link/'" + factors + "/>";
     for (const std::string& name : {kept[0], kept[2], std::string("sub/p.png"),
                                     std::string("link/q.png"), std::string("p.PNG")}) {
-        items += "<gruppe skizzeresult_system_dateiname='" + name + "'/>";
+        items += "<gruppe skizzeresult_system_dateiname='" + name + "'" + factors + "/>";
     }
     const std::string xml = Job("M3", "<woel>" + items + "</woel>");
 

@@ -702,7 +702,13 @@ void TfprLaws(const Item& item, const Outcome& o, Faults& faults) {
     const bool accidental = k.at("kae") != 0;
     const double load = k.at("gamma_g") * k.at("paufg") + k.at("gamma_q") * k.at("paufq") +
                         (k.at("kae") == 1 ? k.at("gamma_a") * k.at("paufa") : 0.0);
-    const double beta = k.at("lri") == 1 ? 1.3 : std::min(1.5, 1.0 + 0.1 * k.at("al") / k.at("ll"));
+    // beta stays 1 unless A1 <= 2 t² and |e| <= t / 6.
+    const double dw = k.at("dw");
+    const bool small = area <= 2 * dw * dw * (1 + 1e-12);
+    const bool central = std::abs(k.at("el")) <= dw / 6 * (1 + 1e-12);
+    const double beta = !(small && central) ? 1.0
+                        : k.at("lri") == 1  ? 1.3
+                                            : std::min(1.5, 1.0 + 0.1 * k.at("al") / k.at("ll"));
     const double eta = k.at("eta") > 0 ? k.at("eta") : accidental ? 1.0 : 0.85;
     const double gammaM = (accidental ? 1.3 : 1.5) * (std::trunc(k.at("kkw")) != 0 ? 1.25 : 1.0);
     const double strength = beta * eta * item.mate.at("fk") / gammaM;
@@ -722,20 +728,14 @@ void TfprLaws(const Item& item, const Outcome& o, Faults& faults) {
         faults.Check(passed == (o["nedc"] <= o["nrdc"]), item,
                      "the verdict disagrees with NEdc and NRdc");
     }
-    const double dw = k.at("dw");
-    const bool small = area <= 2 * dw * dw * (1 + 1e-12);
-    const bool central = std::abs(k.at("el")) <= dw / 6 * (1 + 1e-12);
     faults.Check(Mentions(o, "2 * t²||Bedingung erfüllt") == small &&
                      Mentions(o, "2 * t²||Bedingung nicht erfüllt") == !small,
                  item, "the condition on A1 <= 2 t² reads wrongly");
     faults.Check(Mentions(o, "t/6||Bedingung erfüllt") == central &&
                      Mentions(o, "t/6||Bedingung nicht erfüllt") == !central,
                  item, "the condition on e <= t/6 reads wrongly");
-    const bool onlyWithBeta = u <= 1.0 && u * beta > 1.0 * (1 + 1e-12);
-    if (onlyWithBeta && !(small && central)) {
-        faults.Check(Mentions(o, "Voraussetzungen sind verletzt"), item,
-                     "passes only with beta > 1 that its conditions forbid, without a warning");
-    }
+    faults.Check(Mentions(o, "β =  1.000, da die Voraussetzungen") == !(small && central), item,
+                 "does not say that its conditions forbid beta > 1");
 }
 
 /// The wall triangle, 0.866 L high, and the floor over L - 1.155 yd carry down to the supports.

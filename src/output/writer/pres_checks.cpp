@@ -4,12 +4,14 @@ namespace tolmar {
 
 PresChecks CollectChecks(const result::SPresErg& erg, const SWorkingValues& values) {
     return {
-        .bearing = {erg.unter_nedc, erg.unter_nrdc, Utilisation(erg.vorh_sigma, erg.zul_sigma)},
+        .bearing = {erg.unter_nedc, erg.unter_nrdc,
+                    Utilisation(erg.vorh_sigma, erg.zul_sigma, erg.unter_nedc, erg.unter_nrdc)},
         .pad = {erg.kissen_nedc, erg.kissen_nrdc, Utilisation(erg.kissen_nedc, erg.kissen_nrdc)},
         // The block is verified by forces: its resistance has no enhancement.
         .stronger = {erg.nedcu, erg.nrdcu, Utilisation(erg.nedcu, erg.nrdcu)},
         .halfStorey = {erg.halbe_nedc, erg.halbe_nrdc,
-                       Utilisation(values.halbe_sigma, values.halbe_zul)},
+                       Utilisation(values.halbe_sigma, values.halbe_zul, erg.halbe_nedc,
+                                   erg.halbe_nrdc)},
     };
 }
 

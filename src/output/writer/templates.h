@@ -285,7 +285,7 @@ inline constexpr Value WithStrength{Check, 181};
 inline constexpr Value WithSafetyFactor{Check, 182};
 inline constexpr Plain Passed{Check, 183};
 inline constexpr Plain Failed{Check, 184};
-inline constexpr Plain EnhancementNotAllowed = Single(553);
+inline constexpr Value BetaNotAllowed = Single<double>(553);
 
 inline constexpr Block Forces{550, 2};
 inline constexpr Value DesignLoad{Forces, 550};

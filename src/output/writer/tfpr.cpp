@@ -1,10 +1,7 @@
-#include <cmath>
-
 #include "output/writer/ausgabe.h"
 #include "output/writer/page.h"
 #include "output/writer/result_tree.h"
 #include "run/verify/berechnung.h"
-#include "run/verify/lengths.h"
 #include "run/verify/utilisation.h"
 
 namespace tolmar {
@@ -14,33 +11,13 @@ using namespace templates;
 
 constexpr int RecipeMasonry = 2;  // iVariante
 
-/// The strength may be raised only for a small area that is loaded near the wall's axis.
-struct Conditions {
-    bool smallArea = false;
-    bool nearAxis = false;
-};
-
-/// A value on its limit is within it, although 0.30 / 6 is a hair less than 0.05 in binary.
-Conditions CheckConditions(const input::STfpr& item, double area) {
-    constexpr double AreaNoise = 1e-12;  // m²
-    return {.smallArea = area <= 2.0 * item.dw * item.dw + AreaNoise,
-            .nearAxis = std::abs(item.el) <= item.dw / 6.0 + LengthNoise};
-}
-
-/// The verification raises the strength whatever the conditions say. This tells whether it passes
-/// only thanks to that, and has no right to.
-bool PassesUnduly(const result::STfprErg& erg, const Conditions& met) {
-    if (!erg.ok || (met.smallArea && met.nearAxis)) return false;
-    return !IsFulfilled(erg.sigma_d * erg.beta, erg.sigma_r);
-}
-
 void StoreResults(KXElement gruppe, const result::STfprErg& erg) {
     SetValues(gruppe, {{"flaeche", erg.flaeche},
                        {"sigma_d", erg.sigma_d},
                        {"sigma_r", erg.sigma_r},
                        {"nedc", erg.nedc},
                        {"nrdc", erg.nrdc},
-                       {"ausnutzung", Utilisation(erg.sigma_d, erg.sigma_r)}});
+                       {"ausnutzung", Utilisation(erg.sigma_d, erg.sigma_r, erg.nedc, erg.nrdc)}});
 }
 
 const Plain& Subject(const input::STfpr& item) {
@@ -62,11 +39,12 @@ void PrintGeometry(Page& page, const input::STfpr& item) {
     page.Break();
 }
 
-void PrintConditions(Page& page, double area, const Conditions& met) {
+void PrintConditions(Page& page, const result::STfprErg& erg) {
     page.Print(tfpr::ConditionsTitle);
-    page.Print(tfpr::Area, area);
-    met.smallArea ? page.Print(tfpr::AreaFulfilled) : page.Warn(tfpr::AreaTooLarge);
-    met.nearAxis ? page.Print(tfpr::EccentricityFulfilled) : page.Warn(tfpr::EccentricityTooLarge);
+    page.Print(tfpr::Area, erg.flaeche);
+    erg.flaeche_klein ? page.Print(tfpr::AreaFulfilled) : page.Warn(tfpr::AreaTooLarge);
+    erg.ausmitte_klein ? page.Print(tfpr::EccentricityFulfilled)
+                       : page.Warn(tfpr::EccentricityTooLarge);
     page.Break();
 }
 
@@ -92,7 +70,9 @@ void PrintCheck(Page& page, const input::STfpr& item, const result::STfprErg& er
     page.Print(tfpr::Stress, erg.ned, erg.flaeche, erg.sigma_d);
     page.Print(tfpr::DesignStrength, erg.sigma_r);
     // The line states a fixed factor, which the verification takes for this one code only.
-    if (item.lri == 1) {
+    if (!erg.flaeche_klein || !erg.ausmitte_klein) {
+        page.Print(tfpr::BetaNotAllowed, erg.beta);
+    } else if (item.lri == 1) {
         page.Print(tfpr::BetaAcrossPlane);
     } else {
         page.Print(tfpr::BetaFromEdgeDistance, erg.beta);
@@ -106,9 +86,8 @@ void PrintCheck(Page& page, const input::STfpr& item, const result::STfprErg& er
     page.Break();
 }
 
-void PrintVerdict(Page& page, const result::STfprErg& erg, const Conditions& met) {
+void PrintVerdict(Page& page, const result::STfprErg& erg) {
     page.Print(erg.ok ? tfpr::Passed : tfpr::Failed);
-    if (PassesUnduly(erg, met)) page.Print(tfpr::EnhancementNotAllowed);
     page.Break();
 }
 
@@ -118,7 +97,6 @@ int C1Ausgabe::WriteTfpr(int i) {
     if (m_eingabe.modulename != "M9") return 0;
     const input::STfpr& item = m_eingabe.aTfpr.at(i);
     const result::STfprErg& erg = m_berechnung.aTfprErg.at(i);
-    const Conditions met = CheckConditions(item, erg.flaeche);
 
     const KXElement gruppe = BeginItem("tfpr", i, item.ltp, item.name);
 
@@ -126,11 +104,11 @@ int C1Ausgabe::WriteTfpr(int i) {
     page.Print(tfpr::Heading, item.name);
     page.Print(Subject(item));
     PrintGeometry(page, item);
-    PrintConditions(page, erg.flaeche, met);
+    PrintConditions(page, erg);
     PrintLoads(page, item);
     PrintMaterial(page, erg);
     PrintCheck(page, item, erg);
-    PrintVerdict(page, erg, met);
+    PrintVerdict(page, erg);
     page.Picture(item.skizzeresult_pres, item.skizzeresult_pres_dateiname);
 
     StoreResults(gruppe, erg);

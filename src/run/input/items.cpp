@@ -1,3 +1,4 @@
+#include <cmath>
 #include <span>
 
 #include "host/host/qor.h"
@@ -223,6 +224,27 @@ void RefuseSecondMaterial(C1QOR& qor, KXElement gruppe, const char* tag, int ind
     }
 }
 
+/// A partial factor of 0 or below, given or missing, would take the load off the item or turn it
+/// round, so that a failing item passed. Only a positive, finite factor is taken.
+void RequireFactor(const C1Eingabe& store, const char* tag, const SItem& item, const char* key,
+                   double factor) {
+    if (factor > 0.0 && std::isfinite(factor)) return;
+    store.qor.Fehler(
+        platform::Format("Teilsicherheitsbeiwert %s in %s \"%s\" muss größer als 0 sein", key, tag,
+                         item.name.c_str()));
+}
+
+void RequireFactors(const C1Eingabe& store, const char* tag, const SItem& item) {
+    RequireFactor(store, tag, item, "gamma_g", item.gamma_g);
+    RequireFactor(store, tag, item, "gamma_q", item.gamma_q);
+}
+
+/// The accidental factor counts only where the accidental load acts.
+void RequireFactors(const C1Eingabe& store, const char* tag, const STfpr& item) {
+    RequireFactors(store, tag, static_cast<const SItem&>(item));
+    if (item.kae == 1) RequireFactor(store, tag, item, "gamma_a", item.gamma_a);
+}
+
 /// Fills the slots from the "gruppe" children of the kind's element; returns the last index.
 template <typename Item>
 int ReadItems(const C1Eingabe& store, const char* tag, std::array<Item, MaxItems>& slots) {
@@ -236,6 +258,7 @@ int ReadItems(const C1Eingabe& store, const char* tag, std::array<Item, MaxItems
         }
         ReadItem(Keys(gruppe), slots.at(last));
         RefuseSecondMaterial(store.qor, gruppe, tag, last, slots.at(last));
+        RequireFactors(store, tag, slots.at(last));
     }
     return last;
 }

@@ -28,7 +28,7 @@ bool HasSpan(const input::SBeam& item) {
 
 double ShearUtilisation(const SWorkingValues& values, double allowable) {
     if (values.iStahlbeton) return 0.0;
-    if (allowable <= 0.0 && IsShearForce(values.quer)) return UtilisationWithoutResistance;
+    if (!IsResistance(allowable) && IsShearForce(values.quer)) return UtilisationWithoutResistance;
     return Utilisation(values.tau_vorh, allowable);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "host/host/qor.h"
@@ -11,7 +12,14 @@
 namespace tolmar {
 
 double Stress(double force, double area) {
-    return force == 0.0 ? 0.0 : force / (units::KNPerMN * std::abs(area));
+    if (force == 0.0) return 0.0;
+    const double stress = force / (units::KNPerMN * std::abs(area));
+    if (stress != 0.0) return stress;
+    // The unit factor times a vast area overflows and would swallow the load. Divided one after
+    // the other, the stress keeps what it can; where nothing is left, the smallest stress of the
+    // force's sign keeps it, so that no check takes it for none.
+    const double small = force / units::KNPerMN / std::abs(area);
+    return small != 0.0 ? small : std::copysign(std::numeric_limits<double>::denorm_min(), force);
 }
 
 double Enhancement(double a, double l) {

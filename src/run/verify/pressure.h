@@ -10,8 +10,8 @@ namespace tolmar {
 
 inline constexpr double MaxBeta = 1.5;  ///< largest enhancement factor, 6.1.3
 
-/// The stress, MN/m², of a force in kN on an area in m². It has the sign of the force, and is 0
-/// without a force even where there is no area.
+/// The stress, MN/m², of a force in kN on an area in m². It has the sign of the force, is 0
+/// without a force even where there is no area, and is never 0 under a force.
 double Stress(double force, double area);
 
 /// The enhancement factor of a loaded area of length l at the distance a from the end of the wall.

@@ -182,24 +182,26 @@ struct SPresErg {
 
 /// Partial-area pressure.
 struct STfprErg {
-    std::string sText;     ///< unused
-    bool ok = false;       ///< sigma_d does not exceed sigma_r
-    double bl = 0.0;       ///< width of the loaded area, m
-    double ll = 0.0;       ///< its length, m
-    double flaeche = 0.0;  ///< m²
-    double ned = 0.0;      ///< design load, kN
-    double sigma_d = 0.0;  ///< design stress, MN/m²
-    double sigma_r = 0.0;  ///< design strength, MN/m²
-    double beta = 0.0;     ///< enhancement factor
-    double eta = 0.0;      ///< long-term factor
-    double k_kw = 0.0;     ///< factor on gamma_m, 1.0 or 1.25
-    double gamma_m = 0.0;  ///< partial factor of the masonry
-    double fk = 0.0;       ///< characteristic strength, MN/m²
-    double nedc = 0.0;     ///< the same as ned
-    double nrdc = 0.0;     ///< design resistance, kN
-    std::string sKlasse;   ///< always empty
-    std::string sMoertel;  ///< always empty
-    std::string sStein;    ///< always empty
+    std::string sText;            ///< unused
+    bool ok = false;              ///< sigma_d does not exceed sigma_r, and nrdc resists nedc
+    bool flaeche_klein = false;   ///< the area is at most 2 dw²
+    bool ausmitte_klein = false;  ///< the eccentricity is at most dw / 6
+    double bl = 0.0;              ///< width of the loaded area, m
+    double ll = 0.0;              ///< its length, m
+    double flaeche = 0.0;         ///< m²
+    double ned = 0.0;             ///< design load, kN
+    double sigma_d = 0.0;         ///< design stress, MN/m²
+    double sigma_r = 0.0;         ///< design strength, MN/m²
+    double beta = 0.0;            ///< enhancement factor; 1 unless both conditions hold
+    double eta = 0.0;             ///< long-term factor
+    double k_kw = 0.0;            ///< factor on gamma_m, 1.0 or 1.25
+    double gamma_m = 0.0;         ///< partial factor of the masonry
+    double fk = 0.0;              ///< characteristic strength, MN/m²
+    double nedc = 0.0;            ///< the same as ned
+    double nrdc = 0.0;            ///< design resistance, kN
+    std::string sKlasse;          ///< strength class of the units
+    std::string sMoertel;         ///< mortar
+    std::string sStein;           ///< kind of unit
 };
 
 }  // namespace tolmar::result

@@ -35,7 +35,8 @@ TEST(Ausgabe, ModuleNameSelectsOneKindBesideTheArchActions) {
 
 TEST(Ausgabe, ItemsOfAKindShareOneElementAndOneAnnotation) {
     const Written job("M3", R"(<annotations var="Vorab" woel="Zu den Wänden" stur="Nicht gewählt"/>
-        <woel><gruppe name="A" lfw="9" lw="1"/><gruppe name="B" lfw="2" lw="1"/></woel>)" +
+        <woel><gruppe name="A" lfw="9" lw="1" gamma_g="1" gamma_q="1"/>
+              <gruppe name="B" lfw="2" lw="1" gamma_g="1" gamma_q="1"/></woel>)" +
                                 Stur());
 
     EXPECT_THAT(job.Labels("Vorab", "Systemwerte"),

@@ -207,17 +207,27 @@ TEST(WriteTfpr, VerdictFollowsTheUtilisation) {
 }
 
 // al = 1 gives beta = 1.5, so 0.02 m² carry 51 kN with it and 34 kN without; 0.12 m² carry 238 kN
-// with beta = 1.167 and 204 kN without.
-TEST(WriteTfpr, PassThatNeedsAForbiddenEnhancementEndsInAWarning) {
-    const std::pair<std::string, bool> cases[] = {{"paufg='40' el='0.05'", true},
-                                                  {"paufg='220' bl='0.2' ll='0.6'", true},
-                                                  {"paufg='40'", false},
-                                                  {"paufg='30' el='0.05'", false},
-                                                  {"paufg='60' el='0.05'", false}};
-    for (const auto& [changes, warned] : cases) {
-        const Written job("M9", Tfpr("al='1' " + changes));
-        EXPECT_EQ(job.lines.back().starts_with("Achtung: Nachweis gilt nur mit β > 1"), warned)
-            << changes;
+// with beta = 1.167 and 204 kN without. Where e > t / 6 = 0.04 m or A1 > 2 t² = 0.1152 m², beta
+// stays 1, and the verdict and utilisation follow from that.
+TEST(WriteTfpr, AnEnhancementThatItsConditionsForbidIsNotCounted) {
+    const struct {
+        const char* changes;
+        double utilisation;
+        const char* betaLine;
+    } cases[] = {{"paufg='40' el='0.05'", 40.0 / 34, "mit β =  1.000, da die Voraussetzungen"},
+                 {"paufg='220' bl='0.2' ll='0.6'", 220.0 / 204, "mit β =  1.000, da die"},
+                 {"paufg='30' el='0.05'", 30.0 / 34, "mit β =  1.000, da die"},
+                 {"paufg='40'", 40.0 / 51, "1 + 0.1 * a1 / l1 <= 1.5 =    1.500"},
+                 {"paufg='40' lri='1'", 40.0 / (1.3 * 34), "mit β =  1.30 ("},
+                 {"paufg='40' el='0.05' lri='1'", 40.0 / 34, "mit β =  1.000, da die"}};
+    for (const auto& [changes, utilisation, betaLine] : cases) {
+        SCOPED_TRACE(changes);
+        const Written job("M9", Tfpr(std::string("al='1' ") + changes));
+        EXPECT_NEAR(job.Number("result/tfpr/gruppe", "ausnutzung"), utilisation, 1e-9);
+        EXPECT_EQ(job.Count(betaLine), 1);
+        EXPECT_EQ(job.Count("mit β"), 1);
+        EXPECT_EQ(job.Count("Nachweis ist erbracht"), utilisation <= 1.0 ? 1 : 0);
+        EXPECT_EQ(job.Count("Nachweis ist nicht erbracht"), utilisation <= 1.0 ? 0 : 1);
     }
 }
 

@@ -39,8 +39,9 @@ TEST(Entry, SupportLoadsAreExportedAlsoForKindsThatAreNotWritten) {
     // Spans of 4 m. The point load stands at a quarter of it; the ring beam takes the wind
     // 0.8 * 1 * 2.5 * 1.5 = 3 kN/m and the permanent load 1.35 * 2 = 2.7 kN/m.
     const support::Session session(support::Job("M9", R"(
-        <woel><gruppe name="W" lw="4" me="1" egk="40" eqk="8" xe="-1" ye="0.2"/></woel>
-        <stur><gruppe name="S" lw="4" ggk="10" gqk="3"/></stur>
+        <woel><gruppe name="W" lw="4" me="1" egk="40" eqk="8" xe="-1" ye="0.2" gamma_g="1.35"
+                     gamma_q="1.5"/></woel>
+        <stur><gruppe name="S" lw="4" ggk="10" gqk="3" gamma_g="1.35" gamma_q="1.5"/></stur>
         <flas><gruppe name="F" lw="4" ggk="5" gqk="1"/></flas>
         <riba><gruppe name="R" lw="4" q="1" bh="2.5" hlg="2" gamma_g="1.35" gamma_q="1.5"/></riba>)"));
     TOLMN_Calc(session.document.Handle(), nullptr);
@@ -58,7 +59,8 @@ TEST(Entry, SupportLoadsAreExportedAlsoForKindsThatAreNotWritten) {
 TEST(Entry, AnItemsNameIsOneExportFolderWhateverItHolds) {
     // The arch of the test above: a point load of 40 + 8 kN at a quarter of the 4 m span.
     const support::Session session(support::Job("M3", R"(
-        <woel><gruppe name="Pos. 1\2" lw="4" me="1" egk="40" eqk="8" xe="-1" ye="0.2"/></woel>)"));
+        <woel><gruppe name="Pos. 1\2" lw="4" me="1" egk="40" eqk="8" xe="-1" ye="0.2" gamma_g="1.35"
+                     gamma_q="1.5"/></woel>)"));
     TOLMN_Calc(session.document.Handle(), nullptr);
 
     EXPECT_THAT(session.messages.shown, IsEmpty());
@@ -72,7 +74,8 @@ TEST(Entry, AnItemsNameIsOneExportFolderWhateverItHolds) {
 TEST(Entry, AfterAnErrorWhatWasWrittenStaysAndNothingIsDeleted) {
     const support::Session session(R"(<job><info norm="35"/><result old="1"/><exports old="1"/>
         <input><annotations ALLG="Anfang" resu="Ende"/>
-        <woel><gruppe name="W" lw="2"/></woel><stur><gruppe/></stur></input></job>)");
+        <woel><gruppe name="W" lw="2" gamma_g="1" gamma_q="1"/></woel>
+        <stur><gruppe gamma_g="1" gamma_q="1"/></stur></input></job>)");
     session.folder.Write("job.txt", "");
     TOLMN_Calc(session.document.Handle(), "clean");
 

@@ -136,7 +136,7 @@ TEST(Input, TwentyItemsFitAndOneMoreEndsTheJob) {
     for (const char* tag : {"woel", "stur", "flas", "riba", "bema", "pres", "tfpr"}) {
         const auto read = [&](int count) {
             return support::ErrorOf(
-                [&] { ReadJob(Job("M5", Kind(tag, Repeat("<gruppe/>", count)))); });
+                [&] { ReadJob(Job("M5", Kind(tag, Repeat(Item(""), count)))); });
         };
         EXPECT_EQ(read(20), "");
         EXPECT_THAT(read(21), AllOf(HasSubstr(tag), HasSubstr("20")));
@@ -164,14 +164,52 @@ TEST(Input, TextsAreCutByCharactersNotBytes) {
     EXPECT_EQ(ReadJob(Header("", "freeText=" + text)).eingabe.freeText, Repeat("ä", 75));
 }
 
+// A factor of 0 or below would take the load off or turn it round. The flat lintel's own factors
+// replace what is given, so it refuses nothing.
+TEST(Input, APartialFactorOfAnActionMustBePositive) {
+    const auto error = [](const char* tag, const std::string& keys) {
+        return support::ErrorOf(
+            [&] { ReadJob(Job("M5", Kind(tag, Item("name=A") + Item("name=B " + keys)))); });
+    };
+    const struct {
+        const char* keys;
+        const char* key;
+    } refused[] = {{"gamma_g=0", "gamma_g"},
+                   {"gamma_g=-1.35", "gamma_g"},
+                   {"gamma_q=-0.1", "gamma_q"},
+                   {"gamma_g=", "gamma_g"},
+                   {"gamma_q=", "gamma_q"}};
+    for (const char* tag : {"woel", "stur", "riba", "bema", "pres", "tfpr"}) {
+        for (const auto& [keys, key] : refused) {
+            EXPECT_EQ(error(tag, keys), std::string("Teilsicherheitsbeiwert ") + key + " in " +
+                                            tag + " \"B\" muss größer als 0 sein")
+                << tag << " " << keys;
+        }
+        EXPECT_EQ(error(tag, "gamma_g=0.01 gamma_q=3"), "") << tag;
+        for (const char* key : {"gamma_g", "gamma_q"}) {
+            const std::string other = key == std::string("gamma_g") ? "gamma_q" : "gamma_g";
+            const std::string missing = "<gruppe name=\"B\" " + other + "=\"1.5\"/>";
+            EXPECT_THAT(support::ErrorOf([&] { ReadJob(Job("M5", Kind(tag, missing))); }),
+                        HasSubstr(std::string(key) + " in " + tag))
+                << "missing";
+        }
+    }
+    EXPECT_EQ(error("flas", "gamma_g=-1 gamma_q=0"), "");
+    EXPECT_THAT(error("tfpr", "kae=1 gamma_a=0"), HasSubstr("gamma_a in tfpr \"B\""));
+    EXPECT_EQ(error("tfpr", "kae=1 gamma_a=1"), "");
+    EXPECT_EQ(error("tfpr", "kae=2"), "") << "the accidental load acts with the code 1 only";
+}
+
 TEST(Input, TheReadersCorrectWhatTheKindDoesNotAllow) {
-    const ReadJob job(
-        Job("M5", Kind("stur", R"(<gruppe mat=" KS"/><gruppe mat="KS "/>)") +
-                      Kind("flas", Item("gamma_g=1 gamma_q=1 dd=0.05")) +
-                      Kind("riba", Item("dd=0.05")) +
-                      Kind("bema", Item("gamma_m=0 gamma_s=-1") + Item("gamma_m=1.2 gamma_s=1")) +
-                      Kind("pres", Item("ll=0 dw=0.24 lri=1", "fk=3", "fk=5")) +
-                      Kind("tfpr", Item("berart=1 kkw=-2.9 ll=0 dw=0.24"))));
+    const ReadJob job(Job(
+        "M5",
+        Kind(
+            "stur",
+            R"(<gruppe mat=" KS" gamma_g="1" gamma_q="1"/><gruppe mat="KS " gamma_g="1" gamma_q="1"/>)") +
+            Kind("flas", Item("gamma_g=1 gamma_q=1 dd=0.05")) + Kind("riba", Item("dd=0.05")) +
+            Kind("bema", Item("gamma_m=0 gamma_s=-1") + Item("gamma_m=1.2 gamma_s=1")) +
+            Kind("pres", Item("ll=0 dw=0.24 lri=1", "fk=3", "fk=5")) +
+            Kind("tfpr", Item("berart=1 kkw=-2.9 ll=0 dw=0.24"))));
     const C1Eingabe& in = job.eingabe;
     EXPECT_EQ(in.aStur[0].mat, "Mauerwerk");
     EXPECT_EQ(in.aStur[1].mat, "KS ");

@@ -29,9 +29,12 @@ inline std::string Element(const std::string& tag, std::string_view keys,
     return xml + ">" + children + "</" + tag + ">";
 }
 
+/// An item with the usual partial factors, unless its keys give others: without them the reader
+/// refuses it.
 inline std::string Item(std::string_view keys, std::string_view mate = {},
                         std::string_view mate2 = {}) {
-    return Element("gruppe", keys, Element("mateEC", mate) + Element("mateEC2", mate2));
+    return Element("gruppe", "gamma_g=1.35 gamma_q=1.5 " + std::string(keys),
+                   Element("mateEC", mate) + Element("mateEC2", mate2));
 }
 
 inline std::string Kind(const std::string& tag, const std::string& items) {

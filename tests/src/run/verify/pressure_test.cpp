@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "run/verify/pressure.h"
 #include "src/run/verify/verified.h"
 #include "support/errors.h"
 
@@ -15,14 +16,43 @@ using testing::HasSubstr;
 TEST(Utilisation, NothingPassesWithoutAResistanceOrANumber) {
     const struct {
         double load, resistance, utilisation;
-    } cases[] = {{1, 2, 0.5},   {2, 2, 1},     {1, 0, 999},     {1, -2, 999},
-                 {-1, -2, 999}, {0, 0, 0},     {0, -1, 0},      {NAN, 1, 999},
-                 {0, NAN, 999}, {NAN, 0, 999}, {1, 1e-320, 999}};
+    } cases[] = {{1, 2, 0.5},         {2, 2, 1},        {1, 0, 999},       {1, -2, 999},
+                 {-1, -2, 999},       {0, 0, 0},        {0, -1, 0},        {NAN, 1, 999},
+                 {0, NAN, 999},       {NAN, 0, 999},    {1, 1e-320, 999},  {1, INFINITY, 999},
+                 {-1, INFINITY, 999}, {0, INFINITY, 0}, {INFINITY, 1, 999}};
     for (const auto& [load, resistance, utilisation] : cases) {
         EXPECT_EQ(Utilisation(load, resistance), utilisation) << load << " " << resistance;
         EXPECT_EQ(IsFulfilled(load, resistance), utilisation <= 1.0) << load << " " << resistance;
     }
     EXPECT_FALSE(IsFulfilled(NAN));
+}
+
+// Stresses give the utilisation, unless the forces behind them show a load without a resistance.
+TEST(Utilisation, AStressCheckNeverPassesALoadWithoutAResistance) {
+    const struct {
+        double stress, strength, load, resistance, utilisation;
+    } cases[] = {{1, 2, 10, 20, 0.5},
+                 {0, 0, 84, 0, 999},                // the stress swallowed by an overflowing area
+                 {5e-324, 1.7, 84, INFINITY, 999},  // a finite strength on an infinite area
+                 {0, 1.7, 84, NAN, 999},
+                 {NAN, 1.7, 10, 20, 999},
+                 {0, 0, NAN, 0, 999},
+                 {0, 0, 0, 0, 0},  // no load, nothing to resist
+                 {3, 2, 30, -0.0, 999}};
+    for (const auto& [stress, strength, load, resistance, utilisation] : cases) {
+        EXPECT_EQ(Utilisation(stress, strength, load, resistance), utilisation)
+            << stress << " " << strength << " " << load << " " << resistance;
+        EXPECT_EQ(IsFulfilled(stress, strength, load, resistance), utilisation <= 1.0);
+    }
+}
+
+// A force on an area so vast that 1000 times it overflows still has a stress, and its sign.
+TEST(Pressure, AStressNeverVanishesUnderALoad) {
+    EXPECT_THAT(Stress(84, -2.4e307), About(3.5e-309, 1e-320));
+    EXPECT_GT(Stress(84, INFINITY), 0.0);
+    EXPECT_LT(Stress(-84, INFINITY), 0.0);
+    EXPECT_EQ(Stress(0, INFINITY), 0.0);
+    EXPECT_EQ(Stress(0, 0), 0.0);
 }
 
 // fd = 1.7 MN/m², so the wall carries 408 kN/m and the bearing 97.92 kN. The wall weighs 4.82
@@ -251,6 +281,26 @@ TEST(PartialArea, NegativeSizesAndStrengthsNeverPass) {
     EXPECT_FALSE(Tfpr("bl=-2").ok);
     EXPECT_FALSE(Tfpr("bl=-2 ll=-3").ok);
     EXPECT_FALSE(Tfpr("al=-30", "fk=-3").ok);
+    EXPECT_FALSE(Tfpr("bl=-1e308").ok);
+    EXPECT_FALSE(Tfpr("bl=1e308 ll=1e308").ok);
+}
+
+// 2 t² = 0.1152 m², t / 6 = 0.04 m; beta would be 1 + 0.1 · 0.6 / 0.3 = 1.2, or 1.3 across.
+TEST(PartialArea, TheEnhancementNeedsASmallAreaNearTheAxis) {
+    const struct {
+        const char* keys;
+        double beta;
+    } cases[] = {
+        {"al=0.6", 1.2},           {"al=0.6 el=0.04", 1.2},
+        {"al=0.6 el=-0.041", 1.0}, {"al=0.6 ll=0.576", 1.0 + 0.06 / 0.576},  // 2 t² exactly
+        {"al=0.6 ll=0.58", 1.0},   {"lri=1", 1.3},
+        {"lri=1 el=0.05", 1.0}};
+    for (const auto& [keys, beta] : cases) {
+        SCOPED_TRACE(keys);
+        const STfprErg erg = Tfpr(keys);
+        EXPECT_THAT(erg.beta, About(beta));
+        EXPECT_THAT(erg.sigma_r, About(beta * 1.7));
+    }
 }
 
 TEST(Pressure, ALoadOnNoAreaNamesTheSizeToCorrect) {

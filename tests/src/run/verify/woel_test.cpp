@@ -204,8 +204,8 @@ TEST(ArchAction, NothingIsLeftOverFromTheItemBefore) {
 }
 
 TEST(ArchAction, DegenerateSpansAndLoadsGiveFiniteForces) {
-    for (const char* keys :
-         {"lw=0 la=0", "lw=1e-12 la=0", "lw=-2", "lw=1e9", "ye=-5", "gamma_g=0 gamma_q=0"}) {
+    for (const char* keys : {"lw=0 la=0", "lw=1e-12 la=0", "lw=-2", "lw=1e9", "ye=-5",
+                             "gamma_g=1e-300 gamma_q=1e-300"}) {
         const SWoelErg erg = Arch(PointLoad + FloorLoad + keys);
         EXPECT_TRUE(std::isfinite(erg.max_m + erg.xm + erg.quer_d[0] + erg.auflager_d[1])) << keys;
     }
