@@ -46,8 +46,9 @@ TEST_F(ReadOnce, ASecondOfWhatIsReadOnceEndsTheJobAndTheEarlierOutputsStay) {
     const auto changed = [&](const char* from, const std::string& to) {
         return platform::ReplaceAll(good, from, to);
     };
-    const std::string arches = R"(<woel><gruppe name="W1" lfw="1" lw="1.8"/>
-        <gruppe name="W2" lfw="1" lw="1.8"/></woel>)";
+    const std::string arches = R"(<woel>
+        <gruppe name="W1" lfw="1" lw="1.8" gamma_g="1.35" gamma_q="1.5"/>
+        <gruppe name="W2" lfw="1" lw="1.8" gamma_g="1.35" gamma_q="1.5"/></woel>)";
     const std::pair<std::string, const char*> cases[] = {
         {changed("</input>", "</input><input/>"), "mehr als ein input-Knoten vorhanden"},
         {changed("<input ", "<info norm=\"36\"/><input "), "mehr als ein info-Knoten vorhanden"},
@@ -65,7 +66,8 @@ TEST_F(ReadOnce, ASecondOfWhatIsReadOnceEndsTheJobAndTheEarlierOutputsStay) {
         {Job("M5", arches + "<stur>" + Lintel(R"(mg="1" nrw="1" gw="25")") + "</stur>"),
          "mehr als eine Gruppe mit lfw=1 im woel-Knoten vorhanden, auf die nrw der 1. Gruppe "
          "(Fenster EG) im stur-Knoten verweist"},
-        {Job("M8", R"(<pres><gruppe name="Auflager"><mateEC/><mateEC2 fk="5"/><mateEC2/></gruppe>
+        {Job("M8",
+             R"(<pres><gruppe name="Auflager" gamma_g="1.35" gamma_q="1.5"><mateEC/><mateEC2 fk="5"/><mateEC2/></gruppe>
              </pres>)"),
          "mehr als ein mateEC2-Knoten in der 1. Gruppe (Auflager) im pres-Knoten vorhanden"}};
 
@@ -142,7 +144,12 @@ TEST_F(ReadOnce, ItemsOfOneNameKeepTheirOwnSupportLoads) {
     std::string input;
     for (const auto& kind : kinds) {
         const auto item = [&](const char* name, const std::string& keys) {
-            return "<gruppe name=\"" + std::string(name) + "\" " + kind.keys + " " + keys + "/>";
+            const char* factors =
+                std::string_view(kind.keys).find("gamma_g") == std::string_view::npos
+                    ? R"(gamma_g="1.35" gamma_q="1.5" )"
+                    : "";
+            return "<gruppe name=\"" + std::string(name) + "\" " + factors + kind.keys + " " +
+                   keys + "/>";
         };
         input += std::string("<") + kind.tag + ">" + item("Pos 1", kind.first) +
                  item("Pos 1", kind.second) + item("Pos 2", kind.first) + "</" + kind.tag + ">";

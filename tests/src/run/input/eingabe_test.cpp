@@ -118,8 +118,9 @@ TEST(Input, WhatTheJobDoesNotReadMayBeThereTwice) {
     const std::string mate = Element("mateEC", "art=1");
     const std::string twice[] = {
         // An arch action has no material, and only a bearing a second one.
-        Job("M5", Kind("woel", Element("gruppe", "lfw=1", mate + mate))),
-        Job("M5", Kind("stur", Element("gruppe", "", mate + "<mateEC2/><mateEC2/>"))),
+        Job("M5", Kind("woel", Element("gruppe", "gamma_g=1.35 gamma_q=1.5 lfw=1", mate + mate))),
+        Job("M5", Kind("stur", Element("gruppe", "gamma_g=1.35 gamma_q=1.5",
+                                       mate + "<mateEC2/><mateEC2/>"))),
         // A number that no member under arch action names is never looked up.
         Job("M5", Kind("woel", Item("lfw=4") + Item("lfw=4") + Item("lfw=0") + Item("lfw=0")) +
                       Kind("stur", Item("mg=0 nrw=4") + Item("mg=1 nrw=7"))),
