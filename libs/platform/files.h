@@ -18,7 +18,8 @@ using Stream = std::unique_ptr<std::FILE, CloseStream>;
 
 /// The temporary directory, with a slash at its end. It is made on first use, belongs to this
 /// process alone and goes with it, so fixed names in it never meet another job's or a user's file.
-/// Throws std::system_error when it cannot be made.
+/// It is "tolmar-PID-XXXXXX" in $TMPDIR, or in /tmp where that fails, and locked while it is in
+/// use. Throws std::system_error when it cannot be made.
 std::string TempDirectory();
 
 /// Where a file of the job lies: a name without a folder in the temporary directory, any other
@@ -61,6 +62,10 @@ void DiscardFile(const std::string& path);
 
 /// Removes a file from the temporary directory, without making that directory for the purpose.
 bool DeleteWorkFile(std::string_view name) noexcept;
+
+/// Whether the name is the stem, a process id and "-" completed by mkstemp or mkdtemp (six letters
+/// or digits), and that process has ended. A name of this process never counts as left behind.
+bool IsLeftByAnEndedProcess(std::string_view name, std::string_view stem);
 
 /// Whether an existing file refuses to be appended to. Creates nothing.
 bool IsFileInUse(const std::string& path);
