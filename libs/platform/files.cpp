@@ -61,28 +61,44 @@ private:
     sigset_t m_before{};
 };
 
+/// Calls `use` with the name and type of each entry of the folder but "." and "..", and calls
+/// nothing that a signal handler may not.
+template <typename Use>
+void ForEachEntry(int folder, Use use) noexcept {
+    alignas(dirent64) std::array<char, 4096> buffer{};
+    lseek(folder, 0, SEEK_SET);
+    for (ssize_t size = 0; (size = getdents64(folder, buffer.data(), buffer.size())) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const char* record = buffer.data() + at;
+            decltype(dirent64::d_reclen) length = 0;
+            decltype(dirent64::d_type) type = 0;
+            std::memcpy(&length, record + offsetof(dirent64, d_reclen), sizeof length);
+            std::memcpy(&type, record + offsetof(dirent64, d_type), sizeof type);
+            at += length;
+            const char* name = record + offsetof(dirent64, d_name);
+            if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) use(name, type);
+        }
+    }
+}
+
 /// Removes the files and links in the folder, never what a link leads to, and calls nothing that a
 /// signal handler may not. A folder inside stays.
 void RemoveEntries(int folder) noexcept {
-    alignas(dirent64) std::array<char, 4096> buffer{};
     for (bool removed = true; removed;) {  // removing while reading may hide an entry: read again
         removed = false;
-        lseek(folder, 0, SEEK_SET);
-        for (ssize_t size = 0; (size = getdents64(folder, buffer.data(), buffer.size())) > 0;) {
-            for (ssize_t at = 0; at < size;) {
-                const char* record = buffer.data() + at;
-                decltype(dirent64::d_reclen) length = 0;
-                decltype(dirent64::d_type) type = 0;
-                std::memcpy(&length, record + offsetof(dirent64, d_reclen), sizeof length);
-                std::memcpy(&type, record + offsetof(dirent64, d_type), sizeof type);
-                at += length;
-                if (type != DT_DIR &&
-                    unlinkat(folder, record + offsetof(dirent64, d_name), 0) == 0) {
-                    removed = true;
-                }
-            }
-        }
+        ForEachEntry(folder, [&](const char* name, unsigned char type) {
+            if (type != DT_DIR && unlinkat(folder, name, 0) == 0) removed = true;
+        });
     }
+}
+
+/// Whether the folder holds nothing but files and links, as a temporary directory does.
+bool HoldsOnlyFiles(int folder) {
+    bool only = true;
+    ForEachEntry(folder, [&](const char*, unsigned char type) {
+        if (type != DT_REG && type != DT_LNK) only = false;
+    });
+    return only;
 }
 
 /// A directory with an unguessable name that only its owner can enter. Its name holds the owner's
@@ -267,8 +283,10 @@ void RemoveDeadTempDirectories() {
             const int folder =
                 open(entry.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (folder < 0) continue;
+            // Made by mkdtemp, used as a process uses its own, and held by none.
             struct stat status {};
             if (fstat(folder, &status) == 0 && status.st_uid == user &&
+                (status.st_mode & 07777) == 0700 && HoldsOnlyFiles(folder) &&
                 flock(folder, LOCK_EX | LOCK_NB) == 0) {
                 RemoveEntries(folder);
                 rmdir(entry.path().c_str());

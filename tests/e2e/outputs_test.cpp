@@ -222,14 +222,18 @@ TEST_F(Outputs, TheNextRunRemovesWhatEndedRunsLeftAndNothingElse) {
     const support::TempFolder elsewhere;
     const std::string precious = elsewhere.Write("precious", "mine");
     fs::create_directories(folder / "out");
-    fs::create_directories(folder / "tmp");
+    /// A private folder as a run makes it, with a sketch in it.
+    const auto privateFolder = [&](const std::string& name, mode_t mode = 0700) {
+        const std::string sketch = folder.Write("tmp/" + name + "/ws00.emf", "sketch");
+        chmod((folder / ("tmp/" + name)).c_str(), mode);
+        return sketch;
+    };
 
-    const std::string removed[] = {
-        folder.Write("out/.tolmar-" + ended + "-Ab3xY9", "scratch"),
-        folder.Write("tmp/tolmar-" + ended + "-Cd4zW8/ws00.emf", "sketch"),
-        folder.Write("tmp/tolmar-" + ended + "-Ef5vU7/a", "sketch")};
+    const std::string removed[] = {folder.Write("out/.tolmar-" + ended + "-Ab3xY9", "scratch"),
+                                   privateFolder("tolmar-" + ended + "-Cd4zW8"),
+                                   privateFolder("tolmar-" + ended + "-Ef5vU7")};
     fs::create_symlink(precious, folder / ("tmp/tolmar-" + ended + "-Ef5vU7/link"));
-    const std::vector<std::string> kept = {
+    std::vector<std::string> kept = {
         folder.Write("out/.tolmar-" + alive + "-Ab3xY9", "a live run's"),
         folder.Write("out/.tolmar-" + ended + "-Ab3xY", "five letters"),
         folder.Write("out/.tolmar-" + ended + "-Ab3xY9Z", "seven letters"),
@@ -238,16 +242,23 @@ TEST_F(Outputs, TheNextRunRemovesWhatEndedRunsLeftAndNothingElse) {
         folder.Write("out/.tolmar-Ab3xY9", "no process"),
         folder.Write("out/tolmar-" + ended + "-Ab3xY9", "the temporary folder's name"),
         folder.Write("out/.tolmar-" + ended + "-Folder/inside", "a folder"),
-        folder.Write("out/.tolmar-" + ended + "-Others", "another user's"),
-        folder.Write("tmp/tolmar-" + alive + "-Gh6tS5/ws00.emf", "a live run's"),
-        folder.Write("tmp/tolmar-" + ended + "-Locked/ws00.emf", "locked"),
+        privateFolder("tolmar-" + alive + "-Gh6tS5"),
+        privateFolder("tolmar-" + ended + "-Locked"),
+        privateFolder("tolmar-" + ended + "-Open75", 0755),
+        privateFolder("tolmar-" + ended + "-Nested"),
+        folder.Write("tmp/tolmar-" + ended + "-Nested/sub/ws01.emf", "a folder inside"),
         folder.Write("tmp/tolmar-" + ended + "-AFile1", "a file"),
         folder.Write("tmp/.tolmar-" + ended + "-Ab3xY9", "a scratch file's name"),
-        folder.Write("tmp/tolmar-test-Ij7rQ4/x", "the tests' own")};
+        privateFolder("tolmar-test-Ij7rQ4")};
     fs::create_symlink(precious, folder / ("out/.tolmar-" + ended + "-ALink1"));
     fs::create_directory_symlink(elsewhere.Path(), folder / ("tmp/tolmar-" + ended + "-ALink2"));
-    if (geteuid() == 0) {
-        ASSERT_EQ(chown(kept[8].c_str(), 65534, 65534), 0);
+    if (geteuid() == 0) {  // only root may give files away
+        kept.push_back(folder.Write("out/.tolmar-" + ended + "-Others", "another user's"));
+        kept.push_back(privateFolder("tolmar-" + ended + "-Others"));
+        for (const std::string& name :
+             {"out/.tolmar-" + ended + "-Others", "tmp/tolmar-" + ended + "-Others"}) {
+            ASSERT_EQ(chown((folder / name).c_str(), 65534, 65534), 0);
+        }
     }
     // A folder whose process seems gone but whose lock is held, as by a run that sees other ids.
     const int lock = open((folder / ("tmp/tolmar-" + ended + "-Locked")).c_str(), O_RDONLY);
@@ -262,7 +273,8 @@ TEST_F(Outputs, TheNextRunRemovesWhatEndedRunsLeftAndNothingElse) {
     EXPECT_EQ(Read(precious), "mine");
     EXPECT_EQ(Read(folder / ("tmp/tolmar-" + ended + "-ALink2/precious")), "mine");
     EXPECT_TRUE(fs::is_symlink(folder / ("out/.tolmar-" + ended + "-ALink1")));
-    EXPECT_EQ(Names("tmp").size(), 6U) << "the folders kept, and nothing of this run";
+    EXPECT_EQ(Names("tmp").size(), geteuid() == 0 ? 9U : 8U)
+        << "what was kept, nothing of this run";
 }
 
 TEST_F(Outputs, TwoRunsWritingTheSameOutputsTakeTurns) {
