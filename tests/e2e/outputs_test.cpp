@@ -148,25 +148,25 @@ TEST_F(Outputs, ASignalRemovesTheScratchFilesAndThePrivateFolder) {
     folder.Write("job.xml", Arch());
     struct Case {
         const char* pause;   ///< the call before which the run is stopped and signalled
-        const char* signal;  ///< to the shell, whose background jobs ignore SIGINT and SIGQUIT
-        const char* ignored;
+        const char* signal;  ///< sent from a shell, whose background jobs ignore SIGINT and SIGQUIT
+        bool ignored;        ///< by the run from its start
         const char* outputs;
         int exitCode;
     };
     // With earlier outputs in place, each output takes its place in one rename.
     const Case cases[] = {
-        {"fsync 1", "TERM", "", "old", 128 + SIGTERM},   // writing the first output
-        {"fsync 2", "HUP", "", "old", 128 + SIGHUP},     // writing the second
-        {"rename 2", "TERM", "", "new", 128 + SIGTERM},  // the signal waits for the second
-        {"fsync 1", "HUP", "HUP", "new", 0},             // as under nohup
+        {"fsync 1", "TERM", false, "old", 128 + SIGTERM},   // writing the first output
+        {"fsync 2", "HUP", false, "old", 128 + SIGHUP},     // writing the second
+        {"rename 2", "TERM", false, "new", 128 + SIGTERM},  // the signal waits for the second
+        {"fsync 1", "HUP", true, "new", 0},                 // as under nohup
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.signal) + " before " + c.pause;
+        const std::string ignore = c.ignored ? std::string("trap '' ") + c.signal + "\n" : "";
         const Outcome outcome =
-            Script(std::string("rm -rf out tmp && cp -r old out && mkdir tmp\n") + "trap '' " +
-                   c.ignored + "\n" + "LD_PRELOAD=\"$lib\" INTERPOSE_PAUSE='" + c.pause +
-                   "' INTERPOSE_PAUSED=paused TMPDIR=tmp \"$0\" --out out "
-                   "job.xml & run=$!\n"
+            Script("rm -rf out tmp && cp -r old out && mkdir tmp\n" + ignore +
+                   "LD_PRELOAD=\"$lib\" INTERPOSE_PAUSE='" + c.pause +
+                   "' INTERPOSE_PAUSED=paused TMPDIR=tmp \"$0\" --out out job.xml & run=$!\n"
                    "await paused; ls tmp | wc -l; kill -" +
                    c.signal + " $run; rm paused; wait $run; echo $?");
         EXPECT_EQ(outcome.out, "1\n" + std::to_string(c.exitCode) + "\n") << what;
