@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "job.h"
+#include "outputs.h"
 #include "resources/version.h"
 
 namespace {
@@ -36,6 +37,7 @@ int Main(int argc, char** argv) {
         return commandLine.exit(error) == 0 ? EXIT_SUCCESS : UsageError;
     }
 
+    app::LeaveNothingBehind();
     const std::vector<std::string> complaints = app::RunJob(options);
     for (const std::string& complaint : complaints) std::fprintf(stderr, "%s\n", complaint.c_str());
     return complaints.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

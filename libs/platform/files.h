@@ -25,7 +25,8 @@ public:
 
 /// The temporary directory, with a slash at its end. It is made on first use, belongs to this
 /// process alone and goes with it, so fixed names in it never meet another job's or a user's file.
-/// It lies in $TMPDIR, or in /tmp when that fails; throws NoTemporaryFolder when both fail.
+/// It is "tolmar-PID-XXXXXX" in $TMPDIR, or in /tmp where that fails, and locked while it is in
+/// use. Throws NoTemporaryFolder when both fail.
 std::string TempDirectory();
 
 /// Where a file of the job lies: a name without a folder in the temporary directory, any other
@@ -74,6 +75,10 @@ bool DeleteWorkFile(std::string_view name) noexcept;
 /// EISDIR for a folder, ESPIPE for a pipe or socket and ENODEV for a device, which are never
 /// opened. Creates nothing and changes nothing.
 int AppendRefusal(const std::string& path);
+
+/// Whether the name is the stem, a process id and "-" completed by mkstemp or mkdtemp (six letters
+/// or digits), and that process has ended. A name of this process never counts as left behind.
+bool IsLeftByAnEndedProcess(std::string_view name, std::string_view stem);
 
 /// Makes the folder unless it is there; false when the name is taken by a file or a link.
 bool MakeFolder(const std::string& path);

@@ -21,4 +21,13 @@ void SetDebugListener(TextListener listener);
 /// a host may want to keep them until it has saved the results.
 void SetDiscardListener(TextListener listener);
 
+/// Removes the temporary directories that ended processes left behind, with the files and links in
+/// them: those named as TempDirectory names them, of this user and mode 0700, which hold no folder,
+/// whose process is gone and whose lock is free. No link is followed.
+void RemoveDeadTempDirectories();
+
+/// Removes this process's temporary directory with the files in it at once. Calls nothing that a
+/// signal handler may not, so a handler can tidy up before the signal ends the process.
+void RemoveTempDirectoryNow() noexcept;
+
 }  // namespace platform

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -52,6 +55,17 @@ TEST(Files, BareNamesLieInAFolderThatOnlyItsOwnerCanEnter) {
     const fs::path file = WorkFile("ws00.emf");
     EXPECT_EQ(fs::status(file.parent_path()).permissions(), fs::perms::owner_all);
     EXPECT_EQ(WorkFile("./ws00.emf"), "./ws00.emf");
+}
+
+TEST(Files, TheFolderOfBareNamesNamesItsProcessAndIsLockedWhileItLives) {
+    const fs::path folder = fs::path(TempDirectory()).parent_path();
+    EXPECT_THAT(folder.filename().string(),
+                testing::MatchesRegex("tolmar-" + std::to_string(getpid()) + "-[A-Za-z0-9]{6}"));
+    const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0)
+        << "a later process would take it for left behind";
+    close(other);
 }
 
 TEST(Files, WritingReplacesALinkInsteadOfFollowingIt) {
