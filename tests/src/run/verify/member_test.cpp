@@ -212,6 +212,25 @@ TEST(FlatLintel, ItsStrengthIsLimitedAndItHasNoSteelAtTheTop) {
     EXPECT_GT(Verified(Member("flas", deep + "gqk=-50", Masonry)).aFlasErg[0].ausnutz_a, 1.0);
 }
 
+TEST(FlatLintel, TheStrainNoteLimitsAConcreteCompressionZoneToo) {
+    // q = 1.5 · 18.57 = 27.855 kN/m over 2 m: M = 13.93 kNm on 24 / 20 cm less 4 cm, d = 16 cm,
+    // with fcd = 0.85 · 20 / 1.5: mu = 0.2000. At 3.5 per mille (alpha 17/21, ka 99/238) the steel
+    // stays below its 20: x/d = 0.2796, z = 14.139 cm, As = 2.266 cm². A parabola to 2 per mille:
+    // x/d = 0.3445, z = 13.933 cm, As = 2.299 cm², the steel at 3.80 per mille.
+    const struct {
+        const char* kde;
+        double eps_m, erf_as;
+    } cases[] = {{"kde=0", -3.5, 2.266}, {"kde=1", -2.0, 2.299}};
+    for (const auto& [kde, eps_m, erf_as] : cases) {
+        SCOPED_TRACE(kde);
+        const Verified job(Member("flas", std::string("gqk=18.57 ") + kde, Concrete));
+        EXPECT_THAT(job.moment, About(13.93));
+        EXPECT_THAT(job.eps_m, About(eps_m, 1e-4));
+        EXPECT_THAT(job.aFlasErg[0].erf_as, About(erf_as, 0.001));
+        EXPECT_FALSE(job.aFlasErg[0].fehler.Any());
+    }
+}
+
 TEST(RingBeam, BothFacesGetTheSteelOfTheFaceThatNeedsMore) {
     // M = 50 kNm, d = 18 cm. The concrete takes 26.09 kNm, the couple 23.91 / 0.12 = 199.2 kN.
     // At 0.907 per mille the compression steel needs 10.98 cm², the tension steel only 8.68.
