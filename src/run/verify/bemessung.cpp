@@ -98,7 +98,7 @@ bool DesignConcrete(C1BemessungBeton& design, const SBemessungsfall& fall, const
                     SWorkingValues& values) {
     const C1Betonstahl steel{.Name = mate.nameStahl, .fyk = mate.fkStahl};
     C1Beton concrete{.Name = mate.nameBeton, .fck = mate.fkBeton};
-    if (fall.iStauchung == 1) concrete.epsc_zul = -ReducedMasonryStrainLimit;
+    if (fall.iStauchung == 1) concrete.epsc_zul = -ReducedStrainLimit;
     design.SetMaterial(concrete, steel, steel);
     const C1BiegeErgebnis bending = DesignBending(design, fall, values);
 
@@ -127,7 +127,7 @@ bool DesignMasonryBending(C1BemessungBeton& design, const SBemessungsfall& fall,
         .Name = mate.nameGrp,
         .fck = mate.fk,
         .Trd = 0.0,
-        .epsc_zul = fall.iStauchung == 1 ? ReducedMasonryStrainLimit : MasonryStrainLimit,
+        .epsc_zul = fall.iStauchung == 1 ? ReducedStrainLimit : MasonryStrainLimit,
         .gamma_cg = fall.gammaM};
     const C1Betonstahl steel{.Name = mate.nameStahl,
                              .fyk = mate.fkStahl,
