@@ -14,6 +14,12 @@ using platform::ToFloat;
 /// EN 1992-1-1 table 2.1N.
 constexpr double GammaS = 1.15;
 
+/// A partial factor arrives in single precision; four decimals give back the one that was meant.
+double PartialFactorOf(float gamma) {
+    constexpr double Decimals = 1e4;
+    return gamma > 0.0F ? std::round(gamma * Decimals) / Decimals : GammaS;
+}
+
 /// EN 1992-1-1 9.2.1.1 (3) with the German annex, percent.
 constexpr double MaxReinforcement = 8.0;
 
@@ -34,7 +40,7 @@ Steel SteelOf(const SBiegeCalcEin& ein) {
     switch (ein.iNorm) {
         case DolmstadNorm::DIN1045: return steel(ein.fyk, din1045::Es, din1045::SteelStrainLimit);
         case DolmstadNorm::SIA: return steel(ein.fyk, ein.Es, ein.epss_zul);
-        default: return steel(ein.fyk / GammaS, ein.Es, ein.epss_zul);
+        default: return steel(ein.fyk / PartialFactorOf(ein.gammaS), ein.Es, ein.epss_zul);
     }
 }
 

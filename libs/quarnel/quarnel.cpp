@@ -56,10 +56,9 @@ std::optional<Stresses> Check(const C1MauerwerkSchub& schub, const C1Mauerwerk& 
     const double unit = UnitStrength(masonry.fbtcal, sigma) / gammaM;
     if (!(joint > 0.0) || !std::isfinite(acting + joint + unit)) return std::nullopt;
 
+    // Each limit stands for its own failure, in the plane and across it alike.
     const double governing = unit > 0.0 ? std::min(joint, unit) : joint;
-    // Across the plane the joint value is shown as the only limit, so it must be the governing one.
-    const bool inPlane = schub.iOption == QUARN_Scheibenschub;
-    return Stresses{acting, inPlane ? joint : governing, unit, governing};
+    return Stresses{acting, joint, unit, governing};
 }
 
 std::optional<Stresses> Check(QuarnHandle handle, const C1MauerwerkSchub& schub) {

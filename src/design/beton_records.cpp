@@ -45,10 +45,11 @@ double BendingStrength(const C1BemessungBeton& design, int situation) {
     return fck / (IsAccidentalOrRelated(situation) ? beton.gamma_ca : beton.gamma_cg);
 }
 
-/// Masonry is designed with 3.5 per mille too, whatever its record says.
+/// Concrete and masonry are designed with the limits of their records; the older norms and SC
+/// with 3.5 per mille.
 double BendingStrainLimit(const C1BemessungBeton& design) {
-    const bool fixed = design.bMauerwerk || design.iNorm == Norm::DIN1045 ||
-                       design.iNorm == Norm::SIA || design.iNorm == Norm::SC;
+    const bool fixed =
+        design.iNorm == Norm::DIN1045 || design.iNorm == Norm::SIA || design.iNorm == Norm::SC;
     return fixed ? 3.5 : design.Beton.epsc_zul;
 }
 
@@ -231,7 +232,8 @@ SBiegeCalcEin MakeBiegeCalcEin(const C1BemessungBeton& design, const C1BiegeLast
                       .fcd = ToFloat(BendingStrength(design, last.iBemSituation)),
                       .fyk = ToFloat(stahl.fyk),
                       .epsc_zul = ToFloat(BendingStrainLimit(design)),
-                      .iOption = design.BiegeParam.iOption};
+                      .iOption = design.BiegeParam.iOption,
+                      .gammaS = ToFloat(stahl.gamma_sg)};
     SetSection(ein, design, last.iAchse);
     if (design.iNorm == Norm::DIN1045) {
         ein.Art = design.Beton.Art;

@@ -64,12 +64,15 @@ struct SBiegeCalcEin {
     std::int32_t iOption = 0;         ///< not read
     float d1 = 0;                     ///< edge distance of As1
     float d2 = 0;                     ///< edge distance of As2
-    std::int32_t reserved2 = 0;
+    /// Partial factor of the steel, taken to four decimals; 0 or less for the 1.15 of EN 1992.
+    /// DIN 1045 and SIA have none.
+    float gammaS = 0;
 };
 static_assert(sizeof(SBiegeCalcEin) == 108);
 static_assert(offsetof(SBiegeCalcEin, Art) == 16 && offsetof(SBiegeCalcEin, fcd) == 20);
 static_assert(offsetof(SBiegeCalcEin, epsc_zul) == 40 && offsetof(SBiegeCalcEin, werte) == 48);
 static_assert(offsetof(SBiegeCalcEin, iOption) == 92 && offsetof(SBiegeCalcEin, d1) == 96);
+static_assert(offsetof(SBiegeCalcEin, gammaS) == 104);
 
 struct SBiegeCalcAus {
     float As1 = 0;          ///< on the side that the moment pulls

@@ -42,7 +42,8 @@ struct C1MauerwerkSchub {
     double V = 0.0;              ///< design shear force, kN; its sign does not count
     double sigma = 0.0;          ///< normal stress, kN/cm², compression positive
     std::int32_t iMaterial = 0;  ///< the number that QUARN_SetMate gave the masonry
-    std::int32_t iOption = 0;    ///< QUARN_Scheibenschub, or any other for shear across the plane
+    std::int32_t iOption = 0;    ///< QUARN_Scheibenschub, or any other for shear across the plane;
+                                 ///< the formulas are the same for both
     double b = 0.0;              ///< section width, cm
     double h = 0.0;              ///< section height, cm
     double zeta = 0.0;           ///< lever arm over depth

@@ -57,7 +57,7 @@ Example Gewoelbe() {
 }
 
 // q = 17.4 kN/m, lambda = L / (4 * 0.34), zul_q = 0.14 * 175 * 0.34 * (lambda + 0.4) /
-// (lambda - 0.4), with L = 1.0933 and 1.8433.
+// (lambda - 0.4), with L = 1.0933 and 1.8433; each against the design support force q L / 2.
 // Double door: the wall 1.5933 * 4.360 / 4, the floor 9.5 * 0.8715 / 2, itself 1.988 * 1.5933 / 2.
 Example Flachsturz() {
     return {"m4-flachsturz",
@@ -69,10 +69,10 @@ Example Flachsturz() {
              {"flas", 1, "system", "agk", 7.460},
              {"flas", 2, "bemessung", "ausnutz_b", 1.048}},
             {"Flachsturz Zimmertür", "mit fk = 2.90 MN/m² mit fyk = 500.00 MN/m²",
-             "zul_Qd = 24.83 kN > vorh_Qd", "Flachsturz Doppeltür",
+             "zul_Qd = 24.83 kN > vorh_Qd = 9.51 kN", "Flachsturz Doppeltür",
              "Eigengewicht des Sturzes gs = 1.99 kN/m", "aus Gewölbewirkung Wand Wohnzimmer",
              "Wandgewicht (incl. Putz) gw = 4.36 kN/m\n", "Flachsturz Durchgang Flur",
-             "zul_Qd = 15.31 kN < vorh_Qd", "Achtung: Querschnitt reicht nicht aus !"}};
+             "zul_Qd = 15.31 kN < vorh_Qd = 16.04 kN", "Achtung: Querschnitt reicht nicht aus !"}};
 }
 
 // Window: q = 32.55 kN/m over 1.92 m; mu = 0.138 gives omega = 0.149; the minimum stirrups

@@ -272,14 +272,10 @@ void GeneralLaws(const Item& item, const Outcome& outcome, Faults& faults) {
                  "has the failure mark but its section reads as passed");
 
     // A utilisation above 1 is a failed check, which the report must not hide. A bearing may
-    // fail as it stands when a pad or stronger masonry below it takes the load; the shear of
-    // reinforced masonry with the code 2 is among the results only.
+    // fail as it stands when a pad or stronger masonry below it takes the load.
     const bool remedied = outcome.Has("kissen.ausnutz") || outcome.Has("hoeher.ausnutz");
-    const bool shearUnshown = item.gruppe.contains("ks") && item.gruppe.at("ks") != 1;
     for (const std::string& key : Utilisations(outcome)) {
-        if ((key == "unter.ausnutz" && remedied) || (key == "schub.ausnutz" && shearUnshown)) {
-            continue;
-        }
+        if (key == "unter.ausnutz" && remedied) continue;
         faults.Check(outcome[key] <= 1.0 || !ReadsPassed(outcome), item,
                      key + " " + Number(outcome[key]) + " but the section reads as passed");
     }
@@ -584,8 +580,7 @@ void BemaLaws(const Item& item, const Outcome& o, Faults& faults) {
         faults.Check(Near(u, o["schub.vorh_tau"] / o["schub.zul_tau"], 1e-6, 1e-12), item,
                      "ausnutz is not vorh_tau / zul_tau");
     }
-    // The code 2 puts the shear among the results and leaves its check out of the report.
-    if (k.at("ks") != 1) return;
+    // Every code that puts the shear among the results shows its check in the report.
     faults.Check((u > 1.0) == Mentions(o, "Schubnachweis nicht erfüllt"), item,
                  "the shear warning disagrees with ausnutz " + Number(u));
 }

@@ -1,11 +1,29 @@
+#include <algorithm>
+
 #include "output/writer/ausgabe.h"
 #include "output/writer/member.h"
 #include "output/writer/result_tree.h"
+#include "run/verify/member.h"
 
 namespace tolmar {
 namespace {
 
 using namespace templates;
+
+/// Whether the results carry a shear check, which the report then shows too.
+bool ChecksShear(const input::SBema& item) {
+    return item.ks > 0;
+}
+
+/// A masonry without a tensile strength of its units has no limit for their failure.
+bool HasUnitLimit(const result::SBemaErg& erg) {
+    return erg.zul_tau_stein > MinUnitStrength;
+}
+
+/// Where one limit is shown it is the governing one, whichever failure that is.
+double GoverningLimit(const result::SBemaErg& erg) {
+    return HasUnitLimit(erg) ? std::min(erg.zul_tau_fuge, erg.zul_tau_stein) : erg.zul_tau_fuge;
+}
 
 void StoreResults(KXElement gruppe, const input::SBema& item, const result::SBemaErg& erg,
                   const SWorkingValues& values) {
@@ -21,7 +39,7 @@ void StoreResults(KXElement gruppe, const input::SBema& item, const result::SBem
                    {"hoehe", item.d},
                    {"nutzhoehe", item.h}});
     }
-    if (item.ks > 0) {
+    if (ChecksShear(item)) {
         AddValues(gruppe, "schub",
                   {{"quer", values.quer},
                    {"vorh_tau", erg.vorh_tau},
@@ -33,11 +51,11 @@ void StoreResults(KXElement gruppe, const input::SBema& item, const result::SBem
 void PrintMaterials(Page& page, const input::SBema& item, const result::SBemaErg& erg) {
     page.Print(bema::MaterialTitle);
     page.Print(bema::Masonry, item.mat, item.zul_btr, item.gamma_m);
-    if (item.ks == 1 && item.ksp == 1) {
+    if (ChecksShear(item) && item.ksp == 1) {
         page.Print(bema::InPlaneJointStrength, erg.zul_tau_fuge);
-        page.Print(bema::InPlaneUnitStrength, erg.zul_tau_stein);
-    } else if (item.ks == 1) {
-        page.Print(bema::OutOfPlaneStrength, erg.zul_tau_fuge);
+        if (HasUnitLimit(erg)) page.Print(bema::InPlaneUnitStrength, erg.zul_tau_stein);
+    } else if (ChecksShear(item)) {
+        page.Print(bema::OutOfPlaneStrength, GoverningLimit(erg));
     }
     page.Print(bema::Steel, item.stahl, item.zul_bts, item.gamma_s);
     page.Break();
@@ -48,7 +66,7 @@ void PrintDesignForces(Page& page, const input::SBema& item, const SWorkingValue
     if (item.mit == 1 && item.kb == 1) page.Sketch("ws50", &C1Skizze::PlotBema);
     page.Print(bema::NormalForce, values.normalkraft);
     page.Print(bema::Moment, values.moment);
-    if (item.ks > 0) page.Print(bema::ShearForce, values.quer);
+    if (ChecksShear(item)) page.Print(bema::ShearForce, values.quer);
     page.Break();
 }
 
@@ -66,9 +84,9 @@ void PrintShear(Page& page, bool inPlane, const result::SBemaErg& erg) {
     page.Print(bema::ActingStress, erg.vorh_tau);
     if (inPlane) {
         page.Print(bema::JointFailure, erg.zul_tau_fuge);
-        page.Print(bema::UnitFailure, erg.zul_tau_stein);
+        if (HasUnitLimit(erg)) page.Print(bema::UnitFailure, erg.zul_tau_stein);
     } else {
-        page.Print(bema::AllowedStress, erg.zul_tau_fuge);
+        page.Print(bema::AllowedStress, GoverningLimit(erg));
     }
     page.Break();
     if (!erg.ok) page.Print(ShearNotFulfilled);
@@ -97,9 +115,11 @@ int C1Ausgabe::WriteBema(int i) {
         PrintBending(page, erg);
         page.Picture(item.skizzeresult_biegung, item.skizzeresult_biegung_dateiname);
     }
-    if (item.ks == 1) PrintShear(page, item.ksp == 1, erg);
+    if (ChecksShear(item)) PrintShear(page, item.ksp == 1, erg);
     if (erg.fehler.querschnitt) page.Warn(SectionInsufficient);
-    if (item.ks == 1) page.Picture(item.skizzeresult_schub, item.skizzeresult_schub_dateiname);
+    if (ChecksShear(item)) {
+        page.Picture(item.skizzeresult_schub, item.skizzeresult_schub_dateiname);
+    }
     page.Break();
     return 1;
 }

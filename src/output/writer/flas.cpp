@@ -57,20 +57,24 @@ bool PrintShear(Page& page, const result::SFlasErg& erg, const SWorkingValues& v
     page.Print(flas::Slenderness, erg.lambda, unitsFail ? "<" : ">", unitsFail ? "Stei" : "Fuge");
     page.Print(flas::AllowedStress, erg.zul_tau);
 
+    // Both checks compare the larger design support force, whose utilisations these are.
+    const double support = std::max(std::abs(erg.auflager_d[0]), std::abs(erg.auflager_d[1]));
     const double utilisation = std::max(erg.ausnutz_a, erg.ausnutz_b);
     if (erg.lambda > LimitSlenderness) {
         // The line has no sign for equality, which therefore fails.
         const bool suffices = utilisation < 1.0;
-        page.Print(flas::AllowedForce, erg.zul_q, Relation(suffices));
+        page.Print(flas::AllowedForce, erg.zul_q, Relation(suffices), support);
         return suffices;
     }
 
     // The limit force assumes the largest depth that counts; a shallower lintel carries less.
-    const bool withinLimit = IsFulfilled(std::abs(values.auflager), values.grenz_q);
+    const bool withinLimit = IsFulfilled(support, values.grenz_q);
     const bool withinAllowed = IsFulfilled(utilisation);
-    page.Print(flas::LimitForce, values.grenz_q, Relation(withinLimit));
+    page.Print(flas::LimitForce, values.grenz_q, Relation(withinLimit), support);
     page.Print(flas::AllowedDepth, values.max_h);
-    if (withinLimit && !withinAllowed) page.Print(flas::AllowedForce, erg.zul_q, Relation(false));
+    if (withinLimit && !withinAllowed) {
+        page.Print(flas::AllowedForce, erg.zul_q, Relation(false), support);
+    }
     return withinLimit && withinAllowed;
 }
 

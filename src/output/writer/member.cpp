@@ -1,15 +1,11 @@
 #include "output/writer/member.h"
 
 #include "platform/units.h"
+#include "run/verify/span.h"
 
 namespace tolmar {
-namespace {
 
 using namespace templates;
-
-constexpr double MaxLintelSpan = 3.0;  // m
-
-}  // namespace
 
 void PrintSpan(Page& page, const SpanLines& lines, double lw, double la, double syslen) {
     page.Print(lines.clearWidth, lw);

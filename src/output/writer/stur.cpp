@@ -1,6 +1,7 @@
 #include "output/writer/ausgabe.h"
 #include "output/writer/member.h"
 #include "output/writer/result_tree.h"
+#include "run/verify/member.h"
 #include "run/verify/utilisation.h"
 
 namespace tolmar {
@@ -42,10 +43,11 @@ void PrintDesignForces(Page& page, const result::SSturErg& erg, const SWorkingVa
     page.Break();
 }
 
+/// A masonry without a tensile strength of its units has no limit for their failure to show.
 void PrintMasonryShear(Page& page, const SWorkingValues& values) {
     page.Print(stur::ShearStresses, values.vorh_tau, values.zul_tau);
     page.Print(stur::JointFailure, values.zul_tau_fuge);
-    page.Print(stur::UnitFailure, values.zul_tau_stein);
+    if (values.zul_tau_stein > MinUnitStrength) page.Print(stur::UnitFailure, values.zul_tau_stein);
 }
 
 void PrintDesign(Page& page, const input::SStur& item, const result::SSturErg& erg,

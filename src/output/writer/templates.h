@@ -176,8 +176,9 @@ inline constexpr Value Steel = Single<double>(201);
 
 inline constexpr Block Shear{205, 6};
 inline constexpr Line<double, Text, Text> Slenderness{Shear, 205};
-inline constexpr Line<double, Text> AllowedForce{Shear, 206};
-inline constexpr Line<double, Text> LimitForce{Shear, 207};
+/// The resistance, the relation and the support force that it is compared with.
+inline constexpr Line<double, Text, double> AllowedForce{Shear, 206};
+inline constexpr Line<double, Text, double> LimitForce{Shear, 207};
 inline constexpr Value AllowedDepth{Shear, 209};
 inline constexpr Value AllowedStress{Shear, 210};
 }  // namespace flas

@@ -125,7 +125,7 @@ struct SStur : SLintel {
 
 /// Flat lintel. Its partial factors are always 1.35 and 1.5.
 struct SFlas : SLintel {
-    int kde = 0;      ///< switch: print the note on the strain limit
+    int kde = 0;      ///< switch: limit the strain of the compression zone to 2 per mille
     double dd = 0.0;  ///< insulation thickness, m; has no key and stays 0
 };
 
@@ -157,8 +157,8 @@ struct SBema : SMember {
     double nq = 0.0;               ///< normal force, variable, kN
     double mq = 0.0;               ///< moment, variable, kNm
     double qq = 0.0;               ///< shear force, variable, kN
-    double gamma_m = 0.0;          ///< partial factor of the masonry; only printed
-    double gamma_s = 0.0;          ///< partial factor of the steel; only printed
+    double gamma_m = 0.0;          ///< partial factor of the masonry, in bending and shear
+    double gamma_s = 0.0;          ///< partial factor of the steel
     int skizzeresult_biegung = 0;  ///< switch: insert the bending picture file
     int skizzeresult_schub = 0;    ///< switch: insert the shear picture file
     std::string skizzeresult_biegung_dateiname;

@@ -28,6 +28,8 @@ int C1Berechnung::CalcBema(int i) {
 
     SBemessungsfall fall = SectionOf(item);
     fall.iSchubOption = item.ksp;
+    fall.gammaM = item.gamma_m;
+    fall.gammaS = item.gamma_s;
     fall.sigma = NormalStress(-normalkraft, item.b, item.d);
     fall.M = moment;
     fall.N = normalkraft;

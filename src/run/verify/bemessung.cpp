@@ -20,8 +20,8 @@ constexpr double MinSectionSize = 0.001;    ///< cm
 /// The masonry shear library, open for one masonry while the object lives.
 class MasonryShear {
 public:
-    explicit MasonryShear(const SMateEC& mate)
-        : m_handle(QUARN_Start("EC", QUARN_Germany, GammaMasonry, GammaMasonryAccidental,
+    MasonryShear(const SMateEC& mate, double gammaM)
+        : m_handle(QUARN_Start("EC", QUARN_Germany, gammaM, GammaMasonryAccidental,
                                GammaMasonryService)) {
         const C1Mauerwerk mauerwerk = MasonryOf(mate);
         QUARN_SetMate(m_handle, 0, &mauerwerk);
@@ -97,7 +97,9 @@ C1BiegeErgebnis DesignBending(C1BemessungBeton& design, const SBemessungsfall& f
 bool DesignConcrete(C1BemessungBeton& design, const SBemessungsfall& fall, const SMateEC& mate,
                     SWorkingValues& values) {
     const C1Betonstahl steel{.Name = mate.nameStahl, .fyk = mate.fkStahl};
-    design.SetMaterial({.Name = mate.nameBeton, .fck = mate.fkBeton}, steel, steel);
+    C1Beton concrete{.Name = mate.nameBeton, .fck = mate.fkBeton};
+    if (fall.iStauchung == 1) concrete.epsc_zul = -ReducedStrainLimit;
+    design.SetMaterial(concrete, steel, steel);
     const C1BiegeErgebnis bending = DesignBending(design, fall, values);
 
     const C1SchubLast load{.V = fall.V,
@@ -121,12 +123,16 @@ bool DesignConcrete(C1BemessungBeton& design, const SBemessungsfall& fall, const
 
 bool DesignMasonryBending(C1BemessungBeton& design, const SBemessungsfall& fall,
                           const SMateEC& mate, SWorkingValues& values) {
-    const C1Beton masonry{.Name = mate.nameGrp,
-                          .fck = mate.fk,
-                          .Trd = 0.0,
-                          .epsc_zul = fall.iStauchung == 1 ? 2.0 : 3.0};
-    const C1Betonstahl steel{
-        .Name = mate.nameStahl, .fyk = mate.fkStahl, .epss_zul = MasonrySteelStrain};
+    const C1Beton masonry{
+        .Name = mate.nameGrp,
+        .fck = mate.fk,
+        .Trd = 0.0,
+        .epsc_zul = fall.iStauchung == 1 ? ReducedStrainLimit : MasonryStrainLimit,
+        .gamma_cg = fall.gammaM};
+    const C1Betonstahl steel{.Name = mate.nameStahl,
+                             .fyk = mate.fkStahl,
+                             .epss_zul = MasonrySteelStrain,
+                             .gamma_sg = fall.gammaS};
     design.SetMaterial(masonry, steel, steel);
     design.SetiForm(0);
     const C1BiegeErgebnis bending = DesignBending(design, fall, values);
@@ -162,7 +168,7 @@ void ClearDesignResults(SWorkingValues& values) {
 
 bool C1Berechnung::CalcBemessung(const SBemessungsfall& fall, const SMateEC& mate) {
     ClearDesignResults(*this);
-    const MasonryShear shearLibrary(mate);
+    const MasonryShear shearLibrary(mate, fall.gammaM);
     const std::unique_ptr<C1BemessungBeton> design = CreateDesign(eingabe.iNormCode);
 
     iStahlbeton = eingabe.iNormCode == normcode::Stahlbeton;

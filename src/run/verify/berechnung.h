@@ -5,6 +5,7 @@
 #include <string>
 
 #include "run/input/eingabe.h"
+#include "run/verify/masonry_factors.h"
 #include "run/verify/older_design.h"
 #include "run/verify/results.h"
 #include "run/verify/working_values.h"
@@ -13,16 +14,18 @@ namespace tolmar {
 
 /// A rectangular section and the design forces on it.
 struct SBemessungsfall {
-    int iStauchung = 0;    ///< 1 limits the masonry strain to 2 per mille, otherwise to 3
-    int iSchubOption = 0;  ///< masonry shear: 1 in the wall's plane, otherwise across it
-    double b = 0.0;        ///< width, cm
-    double h = 0.0;        ///< height, cm
-    double d1 = 0.0;       ///< edge distance of As1, cm
-    double d2 = 0.0;       ///< edge distance of As2, cm
-    double sigma = 0.0;    ///< normal stress for the masonry shear, kN/cm², compression positive
-    double M = 0.0;        ///< kNm
-    double N = 0.0;        ///< kN, tension positive
-    double V = 0.0;        ///< kN
+    int iStauchung = 0;            ///< 1 limits the strain of the compression zone to 2 per mille
+    int iSchubOption = 0;          ///< masonry shear: 1 in the wall's plane, otherwise across it
+    double gammaM = GammaMasonry;  ///< partial factor of masonry, in bending and shear
+    double gammaS = GammaSteel;    ///< partial factor of the steel in masonry
+    double b = 0.0;                ///< width, cm
+    double h = 0.0;                ///< height, cm
+    double d1 = 0.0;               ///< edge distance of As1, cm
+    double d2 = 0.0;               ///< edge distance of As2, cm
+    double sigma = 0.0;  ///< normal stress for the masonry shear, kN/cm², compression positive
+    double M = 0.0;      ///< kNm
+    double N = 0.0;      ///< kN, tension positive
+    double V = 0.0;      ///< kN
 };
 
 /// An arch-action item with its results, as the last verification that used it left them.

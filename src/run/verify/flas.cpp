@@ -52,6 +52,7 @@ int C1Berechnung::CalcFlas(int i) {
     // The section counts only down to the steel, and still has the edge distance taken off.
     SBemessungsfall fall = SectionOf(item);
     fall.h = item.h * units::CmPerM;
+    fall.iStauchung = item.kde == 1 ? 1 : 0;  // as the report's note on the strain says
     fall.sigma = NormalStress(auflager, item.b, item.la);
     fall.M = moment;
     fall.V = quer;

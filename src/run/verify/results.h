@@ -12,12 +12,13 @@ using Pair = std::array<double, 2>;
 /// One coordinate of the points of a load polygon, m.
 using Ordinates = std::array<double, 7>;
 
-/// The failure mark of a member. Both reasons can hold at once.
+/// The failure mark of a member. Several reasons can hold at once.
 struct SFehler {
-    bool Any() const { return querschnitt || gewoelbeFehlt; }
+    bool Any() const { return querschnitt || gewoelbeFehlt || zuLang; }
 
     bool querschnitt = false;    ///< the section does not suffice or could not be designed
     bool gewoelbeFehlt = false;  ///< mg asks for an arch-action item that does not exist
+    bool zuLang = false;         ///< a lintel spans more than it may
 };
 
 /// The forces in a span over an opening.

@@ -12,6 +12,9 @@ inline double SystemLength(double lw, double la) {
     return lw + 2.0 * la / 3.0;
 }
 
+/// The longest system length of a lintel or flat lintel, m.
+inline constexpr double MaxLintelSpan = 3.0;
+
 /// Shear is checked half the effective depth h from the face: this far from the support line. m.
 inline double CheckSectionDistance(double la, double h) {
     return la / 3.0 + h / 2.0;

@@ -50,6 +50,7 @@ int C1Berechnung::CalcStur(int i) {
     fall.M = moment;
     fall.V = quer;
     erg.fehler.querschnitt = !CalcBemessung(fall, item.mateEC) || !HasSpan(item);
+    erg.fehler.zuLang = erg.syslen > MaxLintelSpan;
     erg.erf_as = erf_as;
     erg.erf_as2 = erf_as2;
     static_cast<result::SConcreteShear&>(erg) = *this;

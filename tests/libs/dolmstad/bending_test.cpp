@@ -84,6 +84,26 @@ TEST(Bending, AreasMatchHandCalculations) {
     }
 }
 
+TEST(Bending, TheSteelTakesThePartialFactorItIsGiven) {
+    // A pure tension of 100 kN shared by both layers: 50 kN each at fyk / gamma = 50 / gamma
+    // kN/cm².
+    const struct {
+        float gammaS;
+        double As;
+    } cases[] = {{0.0F, 1.15}, {-1.0F, 1.15}, {1.15F, 1.15}, {1.3F, 1.3}, {1.0F, 1.0}};
+    for (const auto& c : cases) {
+        SBiegeCalcEin ein = Beam(0, 100);
+        ein.gammaS = c.gammaS;
+        const SBiegeCalcAus aus = Design(ein);
+        EXPECT_NEAR(aus.As1, c.As, 1e-5) << c.gammaS;
+        EXPECT_NEAR(aus.As2, c.As, 1e-5) << c.gammaS;
+    }
+    // 1.15 in single precision is the factor of the norm to the last bit.
+    SBiegeCalcEin given = Beam(15);
+    given.gammaS = 1.15F;
+    EXPECT_EQ(Design(given).As1, Design(Beam(15)).As1);
+}
+
 /// Sums the stresses of the answer over thin strips; width takes the depth below the pressed edge.
 void ExpectEquilibrium(const SBiegeCalcEin& ein, const SBiegeCalcAus& aus, double h,
                        const std::function<double(double)>& width) {

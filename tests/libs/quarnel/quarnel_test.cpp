@@ -30,9 +30,9 @@ TEST(MasonryShear, StrengthsOfJointAndUnits) {
         {"in plane", 0.4, 0.0, 1, 0.16, 0.12, 0.12},
         {"compression helps", 0.4, 0.12, 1, 0.48, 0.24, 0.24},
         {"tension counts as none", 0.4, -0.12, 1, 0.16, 0.12, 0.12},
-        {"across the plane the units cap the joint", 0.4, 0.12, 0, 0.24, 0.24, 0.24},
-        {"strong units cap nothing", 1.0, 0.0, 2, 0.16, 0.30, 0.16},
-        {"unknown units cap nothing", 0.0, 0.12, 0, 0.48, 0.0, 0.48},
+        {"across the plane each failure keeps its own limit", 0.4, 0.12, 0, 0.48, 0.24, 0.24},
+        {"strong units govern nothing", 1.0, 0.0, 2, 0.16, 0.30, 0.16},
+        {"unknown units govern nothing", 0.0, 0.12, 0, 0.48, 0.0, 0.48},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -211,7 +211,7 @@ TEST(Biegung, TensionIsPositiveInNAndTheMomentPicksTheLayer) {
 
 TEST(Biegung, MasonryTakesItsStrengthWithoutTheLongTermFactor) {
     // fd = 6 / 1.5 and mu = 0.20; at 3.16 and 5 per mille omega is 0.2275 by hand.
-    C1BemessungDIN1053Bewehrt design({.fck = 6, .epsc_zul = 3}, {.epss_zul = 5});
+    C1BemessungDIN1053Bewehrt design({.fck = 6, .epsc_zul = 3.5}, {.epss_zul = 5});
     design.SetiBiegeModus(biegemodus::Biegung);
     design.SetQuer(Section(1, {24, 24}));
     const C1BiegeErgebnis erg = Bend(design, {.M = 7.68});
@@ -220,6 +220,23 @@ TEST(Biegung, MasonryTakesItsStrengthWithoutTheLongTermFactor) {
     const SBiegeCalcEin accidental = MakeBiegeCalcEin(design, {.iBemSituation = 3});
     EXPECT_FLOAT_EQ(accidental.fcd, 6 / 1.3F);
     EXPECT_EQ(accidental.epsc_zul, 3.5F);
+}
+
+TEST(Biegung, MasonryIsDesignedWithTheLimitsAndFactorsOfItsRecords) {
+    // The same 24/24 with M = 7.68 kNm, now limited to 2 per mille and with gamma 2.0 and 1.3:
+    // fd = 3 MN/m², mu = 768 / (24 · 20² · 0.3) = 0.2667 lies beyond the 0.2494 of a parabola to
+    // 2 per mille at x/d = 0.45, so compression steel is added and the edge stays at 2 per mille.
+    C1BemessungDIN1053Bewehrt design({.fck = 6, .epsc_zul = 2.0, .gamma_cg = 2.0},
+                                     {.epss_zul = 5, .gamma_sg = 1.3});
+    design.SetiBiegeModus(biegemodus::Biegung);
+    design.SetQuer(Section(1, {24, 24}));
+    const SBiegeCalcEin ein = MakeBiegeCalcEin(design, {});
+    EXPECT_EQ(ein.epsc_zul, 2.0F);
+    EXPECT_FLOAT_EQ(ein.fcd, 3.0F);
+    EXPECT_FLOAT_EQ(ein.gammaS, 1.3F);
+    const C1BiegeErgebnis erg = Bend(design, {.M = 7.68});
+    EXPECT_NEAR(erg.eps_c, -2.0, 1e-5);
+    EXPECT_GT(erg.As2, 0.0);
 }
 
 TEST(Biegung, Axis2TurnsTheRectangle) {

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "items.h"
 
 namespace tolmar {
@@ -73,7 +75,12 @@ TEST(Lintels, OwnWeightIsTheOneInTheSupportForces) {
 TEST(Lintels, SpanBeyondThreeMetresIsWarnedOf) {
     for (const char* module : {"M4", "M5"}) {
         for (const auto& [span, warnings] : {std::pair{"lw='3' la='0'", 0}, {"lw='2.801'", 1}}) {
-            EXPECT_EQ(Written(module, Stur(span) + Flas(span)).Count("nicht erlaubt"), warnings);
+            const Written job(module, Stur(span) + Flas(span));
+            EXPECT_EQ(job.Count("nicht erlaubt"), warnings);
+            // A lintel too long is marked in its results as well.
+            if (module == std::string_view("M5")) {
+                EXPECT_EQ(job.Has("result/stur/gruppe", "fehler"), warnings == 1) << span;
+            }
         }
     }
 }
@@ -142,10 +149,10 @@ TEST(MasonryShear, ReportWarnsExactlyWhenTheUtilisationExceedsOne) {
 TEST(WriteFlas, SlenderLintelIsJudgedByItsAllowedForce) {
     EXPECT_THAT(Written("M4", Flas()).lines,
                 IsSupersetOf({"Schubschlankheit|λ|=|1.000|||> 0.6 (Fugenversagen)",
-                              "|zul_Qd|=|39.20||kN|> vorh_Qd"}));
+                              "|zul_Qd|=|39.20||kN|> vorh_Qd = 18.00 kN"}));
 
     const Written overloaded("M4", Flas("ggk='26'"));
-    EXPECT_THAT(overloaded.lines, Contains("|zul_Qd|=|39.20||kN|< vorh_Qd"));
+    EXPECT_THAT(overloaded.lines, Contains("|zul_Qd|=|39.20||kN|< vorh_Qd = 39.60 kN"));
     EXPECT_EQ(overloaded.Count(Insufficient), 1);
 }
 
@@ -158,8 +165,15 @@ TEST(WriteFlas, StockyLintelWithinTheLimitForceStillFailsAboveItsAllowedForce) {
                                     Flas("mg='1' nrw='7'", Concrete));
         EXPECT_FALSE(job.Has("result/flas/gruppe", "fehler"));
         EXPECT_EQ(job.Number("result/flas/gruppe/bemessung", "ausnutz_a") > 1.0, fails);
-        EXPECT_THAT(job.lines, Contains("|grenz_Q|=|139.78||kN|> vorh_Q"));
-        EXPECT_EQ(job.Count("|zul_Qd|=|84.00||kN|< vorh_Qd"), fails ? 1 : 0);
+        // Both lines compare the larger design support force, the left one here.
+        const double left = 1.35 * job.Number("result/flas/gruppe/system", "agk") +
+                            1.5 * job.Number("result/flas/gruppe/system", "aqk");
+        char support[16];
+        std::snprintf(support, sizeof support, "%.2f kN", left);
+        EXPECT_THAT(job.lines,
+                    Contains("|grenz_Q|=|139.78||kN|> vorh_Q = " + std::string(support)));
+        EXPECT_EQ(job.Count("|zul_Qd|=|84.00||kN|< vorh_Qd = " + std::string(support)),
+                  fails ? 1 : 0);
         EXPECT_EQ(job.Count(Insufficient), fails ? 1 : 0);
     }
 }
@@ -214,9 +228,10 @@ TEST(WriteBema, ShearSwitchesChooseWhatIsShown) {
         bool inResults;
         int inPlane, outOfPlane;
     } cases[] = {{"ks='0'", false, 0, 0},
+                 {"ks='-1'", false, 0, 0},
                  {"ks='1' ksp='1'", true, 2, 0},
                  {"ks='1' ksp='0'", true, 0, 2},
-                 {"ks='2'", true, 0, 0}};
+                 {"ks='2'", true, 0, 2}};  // a check among the results is in the report too
     for (const auto& c : cases) {
         SCOPED_TRACE(c.changes);
         const Written job("M7", Bema(c.changes));

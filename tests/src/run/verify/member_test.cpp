@@ -47,8 +47,8 @@ TEST(Lintel, MasonryShearCountsOnThePressureOfTheSupport) {
         const char* keys;
         const char* mate;
         double allowable, ofJoint, ofUnit;
-    } cases[] = {{"gqk=10", "", unit, acting / unit, acting / unit},
-                 {"gqk=10", "art=7", unit, acting / unit, acting / unit},
+    } cases[] = {{"gqk=10", "", unit, acting / joint, acting / unit},
+                 {"gqk=10", "art=7", unit, acting / joint, acting / unit},
                  {"gqk=10", "fbtcal=0", joint, acting / joint, 0.0},
                  {"gqk=-10", "fbtcal=0", 0.16, acting / 0.16, 0.0},
                  {"gqk=10 lw=2 la=0", "fbtcal=0", 0.16, 9.0 / 8.0 * acting / 0.16, 0.0},
@@ -72,8 +72,8 @@ TEST(Lintel, MasonryDesignedAndCheckedByHand) {
     // Parabola-rectangle with the steel at 5 per mille: eps_c = 1.498, x = 4.61 cm, alpha 0.562,
     // ka 0.361, so Fc = 18.15 kN at z = 18.33 cm and As = 18.15 / 43.48 = 0.417 cm².
     // Shear: sigma = 9.372 / (17.5 · 24) = 0.2231 MN/m²; acting 6.996 / (17.5 · 0.9 · 23.8) =
-    // 0.1866; units 0.45 · 0.5 · sqrt(1 + 0.2231 / 0.5) / 1.5 = 0.1804, which also caps the joints'
-    // 0.2062.
+    // 0.1866; units 0.45 · 0.5 · sqrt(1 + 0.2231 / 0.5) / 1.5 = 0.1804, below the joints'
+    // (0.22 + 0.4 · 0.2231) / 1.5 = 0.2062.
     Verified job(Kind("stur", Item("lw=1.26 la=0.24 b=0.175 d=0.238 h=0.2 ggk=7 gqk=2.5 "
                                    "gamma_g=1.35 gamma_q=1.5",
                                    Masonry + "fk=6 fvk0=0.22 fbtcal=0.5")));
@@ -85,9 +85,10 @@ TEST(Lintel, MasonryDesignedAndCheckedByHand) {
     EXPECT_THAT((std::array{erg.erf_as, erg.erf_as2, job.eps_m, job.eps_s}),
                 ElementsAre(About(0.417), 0.0, About(-1.498), About(5.0)));
     EXPECT_THAT((std::array{erg.vorh_tau, job.zul_tau_fuge, job.zul_tau_stein, erg.zul_tau}),
-                ElementsAre(About(0.1866, 0.0001), About(0.1804, 0.0001), About(0.1804, 0.0001),
+                ElementsAre(About(0.1866, 0.0001), About(0.2062, 0.0001), About(0.1804, 0.0001),
                             About(0.1804, 0.0001)));
-    EXPECT_THAT((std::array{erg.ausnutz_fuge, erg.ausnutz_stein}), Each(About(1.035)));
+    EXPECT_THAT((std::array{erg.ausnutz_fuge, erg.ausnutz_stein}),
+                ElementsAre(About(0.905), About(1.035)));
     EXPECT_THAT((std::array{erg.vrdct, erg.vrdmax, erg.erf_asw}), Each(0.0));
     EXPECT_FALSE(erg.fehler.Any()) << "a shear stress above the strength is no design failure";
 }
@@ -211,6 +212,25 @@ TEST(FlatLintel, ItsStrengthIsLimitedAndItHasNoSteelAtTheTop) {
     EXPECT_GT(Verified(Member("flas", deep + "gqk=-50", Masonry)).aFlasErg[0].ausnutz_a, 1.0);
 }
 
+TEST(FlatLintel, TheStrainNoteLimitsAConcreteCompressionZoneToo) {
+    // q = 1.5 · 18.57 = 27.855 kN/m over 2 m: M = 13.93 kNm on 24 / 20 cm less 4 cm, d = 16 cm,
+    // with fcd = 0.85 · 20 / 1.5: mu = 0.2000. At 3.5 per mille (alpha 17/21, ka 99/238) the steel
+    // stays below its 20: x/d = 0.2796, z = 14.139 cm, As = 2.266 cm². A parabola to 2 per mille:
+    // x/d = 0.3445, z = 13.933 cm, As = 2.299 cm², the steel at 3.80 per mille.
+    const struct {
+        const char* kde;
+        double eps_m, erf_as;
+    } cases[] = {{"kde=0", -3.5, 2.266}, {"kde=1", -2.0, 2.299}};
+    for (const auto& [kde, eps_m, erf_as] : cases) {
+        SCOPED_TRACE(kde);
+        const Verified job(Member("flas", std::string("gqk=18.57 ") + kde, Concrete));
+        EXPECT_THAT(job.moment, About(13.93));
+        EXPECT_THAT(job.eps_m, About(eps_m, 1e-4));
+        EXPECT_THAT(job.aFlasErg[0].erf_as, About(erf_as, 0.001));
+        EXPECT_FALSE(job.aFlasErg[0].fehler.Any());
+    }
+}
+
 TEST(RingBeam, BothFacesGetTheSteelOfTheFaceThatNeedsMore) {
     // M = 50 kNm, d = 18 cm. The concrete takes 26.09 kNm, the couple 23.91 / 0.12 = 199.2 kN.
     // At 0.907 per mille the compression steel needs 10.98 cm², the tension steel only 8.68.
@@ -312,7 +332,7 @@ TEST(ReinforcedMasonry, OnlyCompressionRaisesTheShearStrength) {
     } cases[] = {{"nq=0", 0.16, 0.12},
                  {"nq=120", 0.16, 0.12},
                  {"nq=-120", 0.4267, 0.2245},
-                 {"nq=-120 ksp=0", 0.2245, 0.2245},
+                 {"nq=-120 ksp=0", 0.4267, 0.2245},
                  {"nq=0 qq=-21.6", 0.16, 0.12}};
     for (const auto& [keys, joint, allowable] : cases) {
         SCOPED_TRACE(keys);

@@ -1,0 +1,255 @@
+// Lintels, flat lintels and reinforced masonry through the built program: what the report says of
+// the design is what the design did, and the results mark what the report warns of.
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kxdom/host.h"
+#include "support/files.h"
+#include "support/process.h"
+#include "support/rtf.h"
+#include "support/session.h"
+
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+/// One item of a kind, run on its own through the program.
+struct Member {
+    Member(const char* module, const char* tag, const std::string& gruppe,
+           const std::string& mate) {
+        const std::string input = "<" + std::string(tag) + "><gruppe name='P' " + gruppe +
+                                  "><mateEC " + mate + "/></gruppe></" + tag + ">";
+        const std::string job = folder.Write("job.xml", support::Job(module, input));
+        const support::Outcome outcome = support::RunTolmar({"--out", folder.Path(), job});
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        const std::string xml = support::Read(folder / "job.result.xml");
+        document = std::make_unique<kxdom::Document>(xml, folder / "job.result.xml");
+        gruppe_ = KXDOM_FindFirstChild(
+            KXDOM_FindFirstChild(KXDOM_FindFirstChild(document->Root(), "result"), tag), "gruppe");
+        lines = support::RtfLines(support::Read(folder / "job.rtf"));
+    }
+
+    double Value(const char* element, const char* key) const {
+        return KXDOM_GetDouble(KXDOM_FindFirstChild(gruppe_, element), key);
+    }
+    bool Marked() const { return KXDOM_GetInt(gruppe_, "fehler") == 1; }
+    int Count(const std::string& piece) const {
+        int count = 0;
+        for (const std::string& line : lines) count += support::Count(line, piece);
+        return count;
+    }
+
+    support::TempFolder folder;
+    std::unique_ptr<kxdom::Document> document;
+    KXElement gruppe_ = 0;
+    std::vector<std::string> lines;
+};
+
+const std::string Masonry =
+    "art='1' nameGrp='KS 12' fk='5.6' fvk0='0.22' fbtcal='0.39' nameStahl='B500A' fkStahl='500'";
+
+// --- flat lintel --------------------------------------------------------------------------------
+
+// 17.5 / 37.5 cm with h = 34 cm over L = 2.8 + 2 · 0.15 / 3 = 2.9 m. Bending on 34 cm less
+// 3.5 cm, d = 30.5 cm, with fd = 2.9 / 1.5 = 1.9333 MN/m²: b d² fd = 31.47 kNm. The parabola-
+// rectangle of the masonry peaks at 2 per mille; As1 yields at 500 / 1.15.
+//   q = 1.35 · 4 + 1.5 · 1.25 = 7.275 kN/m, M = q L² / 8 = 7.648 kNm, mu = 0.2430.
+//     3.5 per mille: the steel at 5, eps_c = 2.931, x/d = 0.3696, alpha 0.7726, ka 0.4030,
+//     z = 25.957 cm, As = 764.8 / (25.957 · 43.478) = 0.6777 cm².
+//     2.0 per mille: a parabola, alpha 2/3, ka 3/8: 0.25 xi² - 2/3 xi + mu = 0 gives xi = 0.4357,
+//     z = 25.517 cm, As = 0.6893 cm²; the steel has 2.59 per mille and yields.
+//   q = 1.35 · 4 + 1.5 · 1.7 = 7.95 kN/m, M = 8.357 kNm, mu = 0.2655.
+//     3.5 per mille: eps_c = 3.304, x/d = 0.3979, ka 0.4119, z = 25.502 cm, As = 0.7537 cm².
+//     2.0 per mille: a parabola carries at most mu = 2/3 · 0.45 · (1 - 3/8 · 0.45) = 0.2494 at
+//     x/d = 0.45, less than 0.2655: it needs compression steel, which a flat lintel has not.
+// The shear holds in every case: lambda = 2.9 / (4 · 0.34) = 2.132, zul_Q = 0.14 · 175 · 0.34 ·
+// 2.532 / 1.732 = 12.18 kN, A = q L / 2 = 10.55 or 11.53 kN.
+TEST(FlatLintel, TheStrainNoteIsTheLimitOfTheDesign) {
+    const struct {
+        const char* gqk;
+        int kde;
+        double max_m;
+        double erf_as;  ///< none when the design fails
+        bool marked;
+    } cases[] = {{"1.25", 0, 7.648, 0.6777, false},
+                 {"1.25", 1, 7.648, 0.6893, false},
+                 {"1.7", 0, 8.357, 0.7537, false},
+                 {"1.7", 1, 8.357, NAN, true},
+                 {"1.7", 2, 8.357, 0.7537, false}};
+    for (const auto& c : cases) {
+        const std::string keys =
+            "gqk='" + std::string(c.gqk) + "' kde='" + std::to_string(c.kde) + "'";
+        SCOPED_TRACE(keys);
+        const Member run(
+            "M4", "flas",
+            "lns='1' b='0.175' d='0.375' h='0.34' lw='2.8' la='0.15' mg='0' ggk='4' " + keys,
+            Masonry);
+        EXPECT_NEAR(run.Value("system", "max_m"), c.max_m, 0.001);
+        EXPECT_LT(run.Value("bemessung", "ausnutz_a"), 1.0);
+        EXPECT_EQ(run.Marked(), c.marked);
+        if (!std::isnan(c.erf_as)) EXPECT_NEAR(run.Value("bemessung", "erf_as"), c.erf_as, 2e-4);
+        EXPECT_EQ(run.Count("Mauerwerksstauchungen werden auf 2.0 o/oo beschränkt"),
+                  c.kde == 1 ? 1 : 0);
+        EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), c.marked ? 1 : 0);
+    }
+}
+
+// q = 1.35 · 9 + 1.5 · 3.5 = 17.4 kN/m.
+//   L = 1.76 + 0.0833 = 1.8433 m: A = 17.4 · L / 2 = 16.04 kN; lambda = L / (4 · 0.34) = 1.3554,
+//   zul_Q = 0.14 · 175 · 0.34 · 1.7554 / 0.9554 = 15.31 kN, less than A.
+//   L = 0.9 + 0.1 = 1.0 m with h = 0.465 m above L / 2.4: lambda = 0.6, A = 8.70 kN against the
+//   limit 2.08 · 0.14 · 175 · 1.0 = 50.96 kN.
+TEST(FlatLintel, TheShearLinesShowTheSupportForceThatTheyCompare) {
+    const Member slender("M4", "flas",
+                         "lns='1' b='0.175' d='0.375' h='0.34' lw='1.76' la='0.125' mg='0' ggk='9' "
+                         "gqk='3.5'",
+                         Masonry);
+    EXPECT_THAT(slender.lines, Contains("|zul_Qd|=|15.31||kN|< vorh_Qd = 16.04 kN"));
+    EXPECT_NEAR(slender.Value("bemessung", "ausnutz_a"), 16.037 / 15.31, 0.001);
+
+    const Member deep("M4", "flas",
+                      "lns='1' b='0.175' d='0.50' h='0.465' lw='0.9' la='0.15' mg='0' ggk='9' "
+                      "gqk='3.5'",
+                      Masonry);
+    EXPECT_THAT(deep.lines, IsSupersetOf({"|grenz_Q|=|50.96||kN|> vorh_Q =  8.70 kN",
+                                          "zulässige statische Höhe|max_h|=|0.417||m"}));
+    EXPECT_EQ(deep.Count("zul_Qd"), 0);
+}
+
+// --- reinforced masonry -------------------------------------------------------------------------
+
+// 94.5 / 36.5 cm, d = 30 cm, M = 1.35 · 30 = 40.5 kNm, N = 0, V = 1.35 · 10 = 13.5 kN.
+//   gamma 2.0 and 1.3: fd = 5.6 / 2 = 2.8, fyd = 500 / 1.3 = 384.6 MN/m². b d² fd = 238.1 kNm,
+//   mu = 0.1701 = 2/3 · 2/7 · (1 - 3/8 · 2/7): the masonry is just at 2 and the steel at 5 per
+//   mille, z = 30 (1 - 3/28) = 26.786 cm, As = 4050 / (26.786 · 38.46) = 3.931 cm².
+//   Shear across the wall: 13.5 kN on 94.5 · 0.9 · 36.5 cm² = 0.0435 MN/m² against the joints'
+//   0.22 / 2 = 0.110 and the units' 0.45 · 0.39 / 2 = 0.0878: utilisation 0.4956.
+//   gamma 1.5 and 1.15 (also for factors of 0 and below): fd = 3.733, mu = 0.1276: the steel at 5
+//   and the masonry at 1.580 per mille, x/d = 0.2401, ka 0.3682, z = 27.384 cm, As = 3.402 cm²;
+//   the units take 0.117, utilisation 0.3717.
+TEST(ReinforcedMasonry, TheDesignUsesThePartialFactorsThatThePageShows) {
+    const struct {
+        const char* factors;
+        const char* printed;  ///< the factors as the material lines show them
+        double eps_m, erf_as, zul_tau, ausnutz;
+    } cases[] = {{"gamma_m='2.0' gamma_s='1.3'", "2.00 1.30", -2.0, 3.931, 0.08775, 0.4956},
+                 {"gamma_m='1.5' gamma_s='1.15'", "1.50 1.15", -1.580, 3.402, 0.117, 0.3717},
+                 {"gamma_m='0' gamma_s='-1'", "1.50 1.15", -1.580, 3.402, 0.117, 0.3717}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factors);
+        const Member run(
+            "M7", "bema",
+            "lfb='1' b='0.945' d='0.365' h='0.30' ksp='0' mg='30' qg='10' kb='1' ks='1' "
+            "gamma_g='1.35' gamma_q='1.5' " +
+                std::string(c.factors),
+            Masonry);
+        EXPECT_NEAR(run.Value("biegung", "e_mauer"), c.eps_m, 0.001);
+        EXPECT_NEAR(run.Value("biegung", "e_stahl"), 5.0, 1e-6);
+        EXPECT_NEAR(run.Value("biegung", "erf_as"), c.erf_as, 0.001);
+        EXPECT_NEAR(run.Value("schub", "zul_tau"), c.zul_tau, 1e-6);
+        EXPECT_NEAR(run.Value("schub", "ausnutz"), c.ausnutz, 1e-4);
+        const std::string printed = c.printed;
+        EXPECT_EQ(run.Count("γ _m =  " + printed.substr(0, 4)), 1);
+        EXPECT_EQ(run.Count("γ _s =  " + printed.substr(5)), 1);
+        EXPECT_FALSE(run.Marked());
+    }
+}
+
+// The same wall with V = 1.35 · 10 or 1.35 · 30 = 40.5 kN: 0.0435 or 0.1305 MN/m² against the
+// units' 0.117. In the wall's plane, 24 / 87.5 cm without a tensile strength of the units: 13.5 kN
+// on 24 · 0.9 · 87.5 cm² = 0.0714 MN/m² against the joints' 0.22 / 1.5 = 0.147 alone.
+TEST(ReinforcedMasonry, AShearCheckAmongTheResultsIsInTheReport) {
+    const struct {
+        const char* keys;
+        const char* mate;
+        std::vector<std::string> lines;
+        bool fails;
+    } cases[] = {
+        {"b='0.945' d='0.365' h='0.30' ksp='0' qg='10' ks='2'",
+         Masonry.c_str(),
+         {"Querkraft|VEd|=|13.50||kN", "Schubbemessung (Plattenschub)",
+          "vorhanden|γ * τ|=|0.043||MN/m²", "zulässig|zul_τ|=|0.117||MN/m²"},
+         false},
+        {"b='0.945' d='0.365' h='0.30' ksp='0' qg='30' ks='2'",
+         Masonry.c_str(),
+         {"Schubbemessung (Plattenschub)", "vorhanden|γ * τ|=|0.130||MN/m²"},
+         true},
+        {"b='0.24' d='0.875' h='0.80' ksp='1' qg='10' ks='1'",
+         "art='1' nameGrp='KS' fk='5.6' fvk0='0.22' fbtcal='0' nameStahl='B500A' fkStahl='500'",
+         {"Schubbemessung (Scheibenschub)", "vorhanden|γ * τ|=|0.071||MN/m²",
+          "Fugenversagen|zul_τ|=|0.147||MN/m²"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const Member run(
+            "M7", "bema",
+            "lfb='1' mg='10' kb='1' gamma_g='1.35' gamma_q='1.5' " + std::string(c.keys), c.mate);
+        EXPECT_THAT(run.lines, IsSupersetOf(c.lines));
+        EXPECT_EQ(run.Value("schub", "ausnutz") > 1.0, c.fails);
+        EXPECT_EQ(run.Count("Schubnachweis nicht erfüllt"), c.fails ? 1 : 0);
+        EXPECT_EQ(run.Count("Steinversagen"), 0) << "no limit that was not computed";
+    }
+}
+
+// --- lintel -------------------------------------------------------------------------------------
+
+// 24 / 24 cm, d = 20 cm, L = 1.26 + 0.16 = 1.42 m, q = 1.35 · 10 = 13.5 kN/m: A = 9.585 kN,
+// V = 9.585 - (0.08 + 0.10) · 13.5 = 7.155 kN on 24 · 0.9 · 24 cm²: 0.1380 MN/m². The support
+// presses 9.585 kN on 24 · 24 cm²: sigma = 0.1664 MN/m². The joints carry (0.22 + 0.4 · 0.1664) /
+// 1.5 = 0.1910, the units 0.45 · 0.2 · sqrt(1 + 0.1664 / 0.2) / 1.5 = 0.0812, which governs.
+TEST(Lintel, EachShearLimitShowsItsOwnFailure) {
+    const struct {
+        const char* fbtcal;
+        std::vector<std::string> lines;
+        double ausnutzFuge, ausnutzStein;
+    } cases[] = {
+        {"0.2",
+         {"|wegen Fugenversagen|zul_τ|=|0.191||MN/m²", "|wegen Steinversagen|zul_τ|=|0.081||MN/m²",
+          "Schub|vorh_τ|=|0.138||MN/m²||zul_τ|=|0.081||MN/m²"},
+         0.1380 / 0.1910,
+         0.1380 / 0.0812},
+        {"0",
+         {"|wegen Fugenversagen|zul_τ|=|0.191||MN/m²",
+          "Schub|vorh_τ|=|0.138||MN/m²||zul_τ|=|0.191||MN/m²"},
+         0.1380 / 0.1910,
+         0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fbtcal);
+        const Member run("M5", "stur",
+                         "lns='1' b='0.24' d='0.24' h='0.20' lw='1.26' la='0.24' mg='0' ggk='10' "
+                         "gqk='0' gamma_g='1.35' gamma_q='1.5'",
+                         "art='1' nameGrp='KS' fk='5' fvk0='0.22' fbtcal='" +
+                             std::string(c.fbtcal) + "' nameStahl='B500A' fkStahl='500'");
+        EXPECT_THAT(run.lines, IsSupersetOf(c.lines));
+        EXPECT_EQ(run.Count("Steinversagen"), c.ausnutzStein > 0.0 ? 1 : 0);
+        EXPECT_NEAR(run.Value("bemessung", "ausnutz_fuge"), c.ausnutzFuge, 0.002);
+        EXPECT_NEAR(run.Value("bemessung", "ausnutz_stein"), c.ausnutzStein, 0.005);
+        EXPECT_EQ(run.Count("Schubnachweis nicht erfüllt"), c.ausnutzStein > 1.0 ? 1 : 0);
+    }
+}
+
+// L = lw + 2 la / 3: 3.0 m is allowed, 2.801 + 0.2 = 3.001 m is not.
+TEST(Lintel, ASpanThatIsNotAllowedIsMarked) {
+    for (const auto& [span, tooLong] :
+         {std::pair{"lw='3' la='0'", false}, {"lw='2.801' la='0.3'", true}}) {
+        SCOPED_TRACE(span);
+        const Member run("M5", "stur",
+                         "lns='1' b='0.24' d='0.30' h='0.26' mg='0' ggk='5' gqk='2' gamma_g='1.35' "
+                         "gamma_q='1.5' " +
+                             std::string(span),
+                         "art='0' nameBeton='C20/25' fkBeton='20' nameStahl='B500A' fkStahl='500'");
+        EXPECT_EQ(run.Marked(), tooLong);
+        EXPECT_EQ(run.Count("l > 3.0 m nicht erlaubt"), tooLong ? 1 : 0);
+        EXPECT_THAT(run.lines, Not(Contains(testing::HasSubstr("Querschnitt reicht nicht aus"))));
+    }
+}
+
+}  // namespace
