@@ -236,19 +236,30 @@ TEST(Lintel, EachShearLimitShowsItsOwnFailure) {
     }
 }
 
-// L = lw + 2 la / 3: 3.0 m is allowed, 2.801 + 0.2 = 3.001 m is not.
+// L = lw + 2 la / 3: 3.0 m is allowed, 2.801 + 0.2 = 3.001 m is not; a lintel and a flat lintel
+// print the same warning, and both are marked by it.
 TEST(Lintel, ASpanThatIsNotAllowedIsMarked) {
-    for (const auto& [span, tooLong] :
-         {std::pair{"lw='3' la='0'", false}, {"lw='2.801' la='0.3'", true}}) {
-        SCOPED_TRACE(span);
-        const Member run("M5", "stur",
-                         "lns='1' b='0.24' d='0.30' h='0.26' mg='0' ggk='5' gqk='2' gamma_g='1.35' "
-                         "gamma_q='1.5' " +
-                             std::string(span),
-                         "art='0' nameBeton='C20/25' fkBeton='20' nameStahl='B500A' fkStahl='500'");
-        EXPECT_EQ(run.Marked(), tooLong);
-        EXPECT_EQ(run.Count("l > 3.0 m nicht erlaubt"), tooLong ? 1 : 0);
-        EXPECT_THAT(run.lines, Not(Contains(testing::HasSubstr("Querschnitt reicht nicht aus"))));
+    const struct {
+        const char* code;
+        const char* kind;
+        std::string keys;
+        std::string mate;
+    } kinds[] = {
+        {"M5", "stur",
+         "lns='1' b='0.24' d='0.30' h='0.26' mg='0' ggk='5' gqk='2' gamma_g='1.35' gamma_q='1.5' ",
+         "art='0' nameBeton='C20/25' fkBeton='20' nameStahl='B500A' fkStahl='500'"},
+        {"M4", "flas", "lns='1' b='0.175' d='0.375' h='0.34' mg='0' ggk='2' gqk='1' ", Masonry},
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& [span, tooLong] :
+             {std::pair{"lw='3' la='0'", false}, {"lw='2.801' la='0.3'", true}}) {
+            SCOPED_TRACE(std::string(kind.kind) + " " + span);
+            const Member run(kind.code, kind.kind, kind.keys + span, kind.mate);
+            EXPECT_EQ(run.Marked(), tooLong);
+            EXPECT_EQ(run.Count("l > 3.0 m nicht erlaubt"), tooLong ? 1 : 0);
+            EXPECT_THAT(run.lines,
+                        Not(Contains(testing::HasSubstr("Querschnitt reicht nicht aus"))));
+        }
     }
 }
 

@@ -63,6 +63,7 @@ int C1Berechnung::CalcFlas(int i) {
     // All of a flat lintel's steel lies in its shell at the bottom.
     const bool needsTopSteel = erf_as2 > 0.0 || moment < 0.0;
     erg.fehler.querschnitt = !designed || needsTopSteel || !HasSpan(item);
+    erg.fehler.zuLang = erg.syslen > MaxLintelSpan;
 
     item.zul_bts = mate.fkStahl;
     TakeMaterialNames(item, iStahlbeton);
