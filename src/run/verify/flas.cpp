@@ -4,6 +4,7 @@
 #include "platform/units.h"
 #include "run/verify/berechnung.h"
 #include "run/verify/member.h"
+#include "run/verify/span.h"
 #include "run/verify/utilisation.h"
 
 namespace tolmar {
