@@ -1,5 +1,7 @@
 #include <cmath>
 #include <span>
+#include <string_view>
+#include <utility>
 
 #include "host/host/qor.h"
 #include "platform/numbers.h"
@@ -239,6 +241,18 @@ void RequireFactors(const C1Eingabe& store, const char* tag, const SItem& item) 
     RequireFactor(store, tag, item, "gamma_q", item.gamma_q);
 }
 
+/// Whether the kind's report and results are written: an arch action's always, any other kind's
+/// when the document's module code selects it.
+bool IsWritten(const C1Eingabe& store, std::string_view tag) {
+    static constexpr std::pair<std::string_view, std::string_view> codes[] = {
+        {"flas", "M4"}, {"stur", "M5"}, {"riba", "M6"},
+        {"bema", "M7"}, {"pres", "M8"}, {"tfpr", "M9"}};
+    for (const auto& [kind, code] : codes) {
+        if (kind == tag) return store.modulename == code;
+    }
+    return true;
+}
+
 /// The accidental factor counts only where the accidental load acts.
 void RequireFactors(const C1Eingabe& store, const char* tag, const STfpr& item) {
     RequireFactors(store, tag, static_cast<const SItem&>(item));
@@ -258,7 +272,8 @@ int ReadItems(const C1Eingabe& store, const char* tag, std::array<Item, MaxItems
         }
         ReadItem(Keys(gruppe), slots.at(last));
         RefuseSecondMaterial(store.qor, gruppe, tag, last, slots.at(last));
-        RequireFactors(store, tag, slots.at(last));
+        // Items of a kind that is not written never end the job: their factors reach no output.
+        if (IsWritten(store, tag)) RequireFactors(store, tag, slots.at(last));
     }
     return last;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <map>
 
 #include "src/run/input/job.h"
 #include "support/errors.h"
@@ -168,9 +169,14 @@ TEST(Input, TextsAreCutByCharactersNotBytes) {
 // A factor of 0 or below would take the load off or turn it round. The flat lintel's own factors
 // replace what is given, so it refuses nothing.
 TEST(Input, APartialFactorOfAnActionMustBePositive) {
-    const auto error = [](const char* tag, const std::string& keys) {
-        return support::ErrorOf(
-            [&] { ReadJob(Job("M5", Kind(tag, Item("name=A") + Item("name=B " + keys)))); });
+    // Each kind in the job whose module code writes it; an arch action is always written.
+    const std::map<std::string, const char*> codes = {
+        {"woel", "M5"}, {"flas", "M4"}, {"stur", "M5"}, {"riba", "M6"},
+        {"bema", "M7"}, {"pres", "M8"}, {"tfpr", "M9"}};
+    const auto error = [&](const char* tag, const std::string& keys) {
+        return support::ErrorOf([&] {
+            ReadJob(Job(codes.at(tag), Kind(tag, Item("name=A") + Item("name=B " + keys))));
+        });
     };
     const struct {
         const char* keys;
@@ -190,10 +196,18 @@ TEST(Input, APartialFactorOfAnActionMustBePositive) {
         for (const char* key : {"gamma_g", "gamma_q"}) {
             const std::string other = key == std::string("gamma_g") ? "gamma_q" : "gamma_g";
             const std::string missing = "<gruppe name=\"B\" " + other + "=\"1.5\"/>";
-            EXPECT_THAT(support::ErrorOf([&] { ReadJob(Job("M5", Kind(tag, missing))); }),
+            EXPECT_THAT(support::ErrorOf([&] { ReadJob(Job(codes.at(tag), Kind(tag, missing))); }),
                         HasSubstr(std::string(key) + " in " + tag))
                 << "missing";
         }
+    }
+    // A kind that the module code does not write reaches no output with its factors.
+    for (const char* tag : {"stur", "riba", "bema", "pres", "tfpr"}) {
+        EXPECT_EQ(support::ErrorOf([&] {
+                      ReadJob(Job("M4", Kind(tag, "<gruppe name=\"B\" gamma_g=\"-1\"/>")));
+                  }),
+                  "")
+            << tag;
     }
     EXPECT_EQ(error("flas", "gamma_g=-1 gamma_q=0"), "");
     EXPECT_THAT(error("tfpr", "kae=1 gamma_a=0"), HasSubstr("gamma_a in tfpr \"B\""));
