@@ -32,14 +32,16 @@ TEST(Catalogue, ALineThatIsNotUtf8IsNamedAndTheEarlierCatalogueStays) {
     SetCatalogue("Sturz => Lintel");
     const std::pair<std::string, const char*> cases[] = {
         {"a => b\nM\xE4rz => March", "Zeile 2 ist nicht in UTF-8 kodiert"},
-        {"# Gr\xF6\xDFe\na => b", "Zeile 1 ist nicht in UTF-8 kodiert"},
+        {"# Gr\xF6\xDF"
+         "e\na => b",
+         "Zeile 1 ist nicht in UTF-8 kodiert"},
         {"a => b\n\nx => \xED\xA0\x80", "Zeile 3 ist nicht in UTF-8 kodiert"},
         {"x => \xC0\xAF", "Zeile 1 ist nicht in UTF-8 kodiert"},
         {"x => \xF4\x90\x80\x80", "Zeile 1 ist nicht in UTF-8 kodiert"},
         {"x => \xC3", "Zeile 1 ist nicht in UTF-8 kodiert"}};
-    for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { SetCatalogue(text); },
-                    testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
+    for (const auto& entry : cases) {
+        EXPECT_THAT([&] { SetCatalogue(entry.first); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(entry.second)));
     }
     EXPECT_EQ(Translate("A", "Sturz"), "Lintel");
     SetCatalogue("M\xC3\xA4rz => \xEF\xBF\xBD");
