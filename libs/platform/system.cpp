@@ -68,6 +68,7 @@ std::vector<std::optional<std::string>> ReadProfileSection(std::string_view file
     const std::string folder = Folder(fileName).empty() ? SettingsFolder() : "";
     const std::string text = ReadFile(folder + std::string(fileName)).value_or("");
     std::vector<std::string> wanted;
+    wanted.reserve(keys.size());
     for (const std::string& key : keys) wanted.push_back(ToLower(key));
     const std::string sectionName = ToLower(section);
 
