@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "kxdom/host.h"
@@ -19,12 +20,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What a run adds to a document at most: results and exports of 20 items of every kind, with
+/// names of the greatest length, take less than 200 KiB and 1000 elements.
+constexpr kxdom::Extent ResultRoom = {std::size_t{256} << 10, 2'000};
+
 /// Hands the bytes of a file to `use`, and names the file when either step fails.
 template <typename Use>
-auto Load(const std::string& path, Use use) {
-    const auto bytes = platform::ReadFile(path);
+auto Load(const std::string& path, std::size_t limit, Use use) {
+    const auto bytes = platform::ReadFile(path, limit);
     if (!bytes) {
-        const std::string reason = std::strerror(errno);
+        const std::string reason =
+            errno == EFBIG
+                ? platform::Format("Sie ist größer als %zu MiB (%zu Bytes)", limit >> 20, limit)
+                : std::strerror(errno);
         throw std::runtime_error(path + ": Die Datei kann nicht gelesen werden: " + reason);
     }
     try {
@@ -46,6 +54,24 @@ std::string WorkFilePrefix(const Options& options) {
                                  ": Der Ordner kann nicht angelegt werden: " + error.message());
     }
     return fs::absolute(options.outputFolder) / document.stem();
+}
+
+/// Whether the document, once the run has written into it, can be read again. What it has
+/// besides results and exports must leave them their room.
+std::optional<std::string> LacksRoom(const kxdom::Document& document) {
+    constexpr std::size_t Kibibyte = 1024;
+    const kxdom::Extent whole = document.Measure();
+    const kxdom::Extent kept = document.Measure({"result", "exports"});
+    const bool fits = kept.bytes + ResultRoom.bytes <= kxdom::MaxBytes &&
+                      kept.elements + ResultRoom.elements <= kxdom::MaxElements &&
+                      whole.bytes <= kxdom::MaxBytes && whole.elements <= kxdom::MaxElements;
+    if (fits) return std::nullopt;
+    return platform::Format(
+        "Ohne result und exports darf das Dokument, wie es geschrieben wird, höchstens %zu KiB und "
+        "%zu Elemente haben, damit das Ergebnis wieder gelesen werden kann; es hat %zu KiB und "
+        "%zu Elemente.",
+        (kxdom::MaxBytes - ResultRoom.bytes) / Kibibyte, kxdom::MaxElements - ResultRoom.elements,
+        (kept.bytes + Kibibyte - 1) / Kibibyte, kept.elements);
 }
 
 bool IsInput(const std::string& path, const Options& options) {
@@ -77,10 +103,13 @@ Call CallModule(const kxdom::Document& document, bool clean) {
 }  // namespace
 
 std::vector<std::string> RunJob(const Options& options) {
-    if (!options.translations.empty()) Load(options.translations, lingrel::SetCatalogue);
-    const kxdom::Document document = Load(options.document, [&](const std::string& bytes) {
-        return kxdom::Document(bytes, options.document);
-    });
+    if (!options.translations.empty()) {
+        Load(options.translations, platform::MaxFileSize, lingrel::SetCatalogue);
+    }
+    const kxdom::Document document =
+        Load(options.document, kxdom::MaxBytes,
+             [&](const std::string& bytes) { return kxdom::Document(bytes, options.document); });
+    if (const auto lack = LacksRoom(document)) return {options.document + ": " + *lack};
     const std::string prefix = WorkFilePrefix(options);
     qorrtfx::SetHostValue("File/dpf", prefix);
 
@@ -90,6 +119,9 @@ std::vector<std::string> RunJob(const Options& options) {
     complaints.insert(complaints.end(), call.messages.begin(), call.messages.end());
     if (!complaints.empty()) return complaints;
 
+    // The results and exports fit in their room; what can still fail here is a document within a
+    // few KiB of the limit into whose input the bearing pressure writes its sizes back.
+    if (const auto lack = LacksRoom(document)) return {"Das Ergebnis ist zu groß. " + *lack};
     const std::optional<std::string> report = qorrtfx::TakeReport();
     if (!report) return {"Die Berechnung hat keinen Bericht geschrieben."};
     const std::string result = document.Serialize();

@@ -17,6 +17,10 @@ std::string Document::Serialize() const {
     return FindDocument(m_handle)->tree.Serialize();
 }
 
+Extent Document::Measure(std::initializer_list<std::string_view> leftOut) const {
+    return FindDocument(m_handle)->tree.Measure(leftOut);
+}
+
 const std::vector<std::string>& Document::Problems() const {
     return FindDocument(m_handle)->problems;
 }

@@ -202,16 +202,54 @@ void PrepareForIndenting(pugi::xml_node parent) {
     if (hasMarkup) hasText ? FillGapsWithEmptyText(parent) : DropBlanks(parent);
 }
 
+constexpr std::string_view Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+constexpr std::string_view WrittenReturn = "&#13;";
+constexpr const char* Indent = "  ";
+constexpr unsigned WriteOptions = pugi::format_indent | pugi::format_no_declaration;
+
 struct StringWriter : pugi::xml_writer {
     void write(const void* data, std::size_t size) override {
         text.append(static_cast<const char*>(data), size);
     }
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    std::string text{Declaration};
 };
+
+/// Counts what Serialize would write, the return characters in the form it gives them. Nothing
+/// that is written ends with a "<".
+struct CountingWriter : pugi::xml_writer {
+    explicit CountingWriter(std::string_view start = {}) { write(start.data(), start.size()); }
+
+    void write(const void* data, std::size_t size) override {
+        for (const char c : std::string_view(static_cast<const char*>(data), size)) {
+            if (afterOpening && c != '/') ++extent.elements;
+            afterOpening = c == '<';
+            extent.bytes += c == '\r' ? WrittenReturn.size() : 1;
+        }
+    }
+
+    Extent extent;
+    bool afterOpening = false;
+};
+
+/// Refuses, before parsing, a document that would take too long or too much memory.
+void RequireModestSize(std::string_view bytes) {
+    if (bytes.size() > MaxBytes) {
+        throw Error(platform::Format("Das Dokument ist größer als %zu MiB (%zu Bytes)",
+                                     MaxBytes >> 20, MaxBytes));
+    }
+    std::size_t openings = 0;
+    for (std::size_t at = bytes.find('<'); at != bytes.npos; at = bytes.find('<', at + 1)) {
+        if (at + 1 == bytes.size() || bytes[at + 1] != '/') ++openings;
+    }
+    if (openings > MaxElements) {
+        throw Error(platform::Format("Das Dokument hat mehr als %zu Elemente", MaxElements));
+    }
+}
 
 }  // namespace
 
 Tree::Tree(std::string_view bytes) {
+    RequireModestSize(bytes);
     const std::string text = Decode(bytes);
     m_buffer = text;
     // With the closing zero, or the parser would put one over the last character.
@@ -228,11 +266,25 @@ Tree::Tree(std::string_view bytes) {
 
 std::string Tree::Serialize() const {
     StringWriter writer;
-    m_document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration,
-                    pugi::encoding_utf8);
+    m_document.save(writer, Indent, WriteOptions, pugi::encoding_utf8);
     // The writer leaves a text's carriage returns bare, which any reader takes for line feeds.
     if (writer.text.find('\r') == std::string::npos) return std::move(writer.text);
-    return platform::ReplaceAll(writer.text, "\r", "&#13;");
+    return platform::ReplaceAll(writer.text, "\r", WrittenReturn);
+}
+
+Extent Tree::Measure(std::initializer_list<std::string_view> leftOut) const {
+    CountingWriter whole(Declaration);
+    m_document.save(whole, Indent, WriteOptions, pugi::encoding_utf8);
+    Extent extent = whole.extent;
+    for (const pugi::xml_node child : Root().children()) {
+        if (std::ranges::find(leftOut, child.name()) == leftOut.end()) continue;
+        CountingWriter part;
+        child.print(part, Indent, WriteOptions, pugi::encoding_utf8, 1);
+        const Extent left = part.extent;
+        extent.bytes -= std::min(left.bytes, extent.bytes);
+        extent.elements -= std::min(left.elements, extent.elements);
+    }
+    return extent;
 }
 
 }  // namespace kxdom

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <initializer_list>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+
+#include "kxdom/host.h"
 
 namespace kxdom {
 
@@ -14,6 +17,7 @@ public:
 
     pugi::xml_node Root() const { return m_document.document_element(); }
     std::string Serialize() const;
+    Extent Measure(std::initializer_list<std::string_view> leftOut) const;
 
 private:
     std::string m_buffer;  ///< parsed in place: names and values point into it

@@ -31,6 +31,9 @@ Catalogue Parse(std::string_view text) {
     int number = 0;
     for (std::string_view line : platform::Split(text, '\n')) {
         ++number;
+        if (!platform::IsUtf8(line)) {
+            throw Error(platform::Format("Zeile %d ist nicht in UTF-8 kodiert", number));
+        }
         line = platform::Trim(line);
         if (line.empty() || line.starts_with('#')) continue;
         if (const std::size_t arrow = line.find(Arrow); arrow != line.npos) {

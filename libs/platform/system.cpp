@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -66,28 +67,34 @@ std::string GetEnvironment(const char* name) {
     return OrEmpty(std::getenv(name));
 }
 
-ProfileFile::ProfileFile(std::string_view fileName) {
+std::vector<std::optional<std::string>> ReadProfileSection(std::string_view fileName,
+                                                           std::string_view section,
+                                                           const std::vector<std::string>& keys) {
     const std::string folder = Folder(fileName).empty() ? SettingsFolder() : "";
-    m_text = ReadFile(folder + std::string(fileName)).value_or("");
-}
+    const std::string text = ReadFile(folder + std::string(fileName)).value_or("");
+    std::vector<std::string> wanted;
+    wanted.reserve(keys.size());
+    for (const std::string& key : keys) wanted.push_back(ToLower(key));
+    const std::string sectionName = ToLower(section);
 
-std::optional<std::string_view> ProfileFile::Get(std::string_view section,
-                                                 std::string_view key) const {
-    if (m_text.empty()) return std::nullopt;
-    const auto same = [](std::string_view a, std::string_view b) {
-        return ToLower(Trim(a)) == ToLower(b);
-    };
+    std::vector<std::optional<std::string>> values(keys.size());
     bool inSection = false;
-    for (std::string_view line : Split(m_text, '\n')) {
-        line = Trim(line);
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t newline = rest.find('\n');
+        const std::string_view line = Trim(rest.substr(0, newline));
+        rest.remove_prefix(newline == rest.npos ? rest.size() : newline + 1);
         const std::size_t equals = line.find('=');
         if (line.starts_with('[')) {
-            inSection = same(line.substr(1, line.find(']') - 1), section);
-        } else if (inSection && equals != line.npos && same(line.substr(0, equals), key)) {
-            return Trim(line.substr(equals + 1));
+            inSection = ToLower(Trim(line.substr(1, line.find(']') - 1))) == sectionName;
+        } else if (inSection && equals != line.npos) {
+            const auto found =
+                std::find(wanted.begin(), wanted.end(), ToLower(Trim(line.substr(0, equals))));
+            if (found == wanted.end()) continue;
+            std::optional<std::string>& value = values[found - wanted.begin()];
+            if (!value) value = Trim(line.substr(equals + 1));
         }
     }
-    return std::nullopt;
+    return values;
 }
 
 Module ModuleAt(const void* address) {

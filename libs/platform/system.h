@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// What the module asks of the operating system besides files.
 namespace platform {
@@ -23,16 +24,13 @@ std::string SystemErrorText(int error);
 /// The value of an environment variable; empty when it is not set.
 std::string GetEnvironment(const char* name);
 
-/// A value of a settings file made of "[section]" and "key=value" lines; case does not count in
-/// either. A file name without a folder lies in $XDG_CONFIG_HOME/tolmar or ~/.config/tolmar.
-class ProfileFile {
-public:
-    explicit ProfileFile(std::string_view fileName);
-    std::optional<std::string_view> Get(std::string_view section, std::string_view key) const;
-
-private:
-    std::string m_text;
-};
+/// The values of the keys in one section of a settings file made of "[section]" and "key=value"
+/// lines, found in one pass; case does not count in names, and the first value of a key holds. A
+/// file name without a folder lies in $XDG_CONFIG_HOME/tolmar or ~/.config/tolmar. Nothing for a
+/// key that is not there, and for every key when the file cannot be read.
+std::vector<std::optional<std::string>> ReadProfileSection(std::string_view fileName,
+                                                           std::string_view section,
+                                                           const std::vector<std::string>& keys);
 
 /// The loaded program or library that an address belongs to.
 struct Module {

@@ -114,6 +114,15 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
 }
 
+bool IsUtf8(std::string_view text) {
+    constexpr std::string_view EncodedReplacement = "\xEF\xBF\xBD";
+    while (!text.empty()) {
+        const bool meant = text.starts_with(EncodedReplacement);
+        if (TakeCharacter(text) == ReplacementCharacter && !meant) return false;
+    }
+    return true;
+}
+
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     const std::size_t length = SequenceLength(lead);

@@ -52,6 +52,9 @@ std::string_view WithoutByteOrderMark(std::string_view text);
 /// What a byte that is no part of a well-formed character reads as.
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
+/// Whether every byte is part of a well-formed character.
+bool IsUtf8(std::string_view text);
+
 /// Takes the first character off a text that is not empty.
 char32_t TakeCharacter(std::string_view& text);
 void AppendCharacter(std::string& text, char32_t character);

@@ -84,6 +84,7 @@ private:
                                            [](char c) { return StandsForItself(c); });
         const std::string_view run(m_rest.begin(), end);
         if (run.empty()) return false;
+        m_highSurrogate = 0;
         m_safe.rtf += run;
         CountRun(run);
         m_rest.remove_prefix(run.size());
@@ -93,6 +94,9 @@ private:
 
     void Accept(const Token& token) {
         const bool atGroupStart = std::exchange(m_atGroupStart, false);
+        // The first half of a surrogate pair waits for the second only across its stand-ins.
+        const bool standIn = token.kind == Token::Character && m_standInsLeft > 0;
+        if (!standIn && token.name != "u") m_highSurrogate = 0;
         if (token.kind == Token::Character) {
             if (m_standInsLeft == 0) return Write(token.character);
             --m_standInsLeft;
@@ -191,7 +195,7 @@ private:
         ResetCharacters();
     }
 
-    /// Half a surrogate pair without its other half is dropped.
+    /// Half a surrogate pair without its other half right after it is dropped.
     void WriteUtf16Unit(char32_t unit) {
         m_standInsLeft = Current().standIns;
         const char32_t high = std::exchange(m_highSurrogate, 0);

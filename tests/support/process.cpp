@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -24,16 +26,21 @@ Outcome Run(const std::vector<std::string>& command) {
 
     std::vector<std::string> words = command;
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
+    const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int failure = posix_spawnp(&child, argv[0], &streams, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&streams);
     if (failure != 0) throw std::runtime_error("cannot start " + command[0]);
     int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Read(out), Read(err)};
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Read(out), Read(err),
+            elapsed.count(), usage.ru_maxrss};
 }
 
 std::string TolmarProgram() {

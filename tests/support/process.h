@@ -9,6 +9,8 @@ struct Outcome {
     int exitCode = 0;  ///< 128 plus the signal for a process that was killed
     std::string out;
     std::string err;
+    double seconds = 0.0;    ///< from start to end, by the wall clock
+    long peakKilobytes = 0;  ///< the largest resident set
 };
 
 /// Runs a program, found on PATH, to its end.

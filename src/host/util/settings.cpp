@@ -1,7 +1,9 @@
 #include "host/util/settings.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/system.h"
 #include "platform/text.h"
@@ -28,7 +30,38 @@ void ApplyEntry(std::string_view entry, int& attribute, COLORREF& colour) {
     attribute = static_cast<int>(fourth);
 }
 
+struct Palette {
+    std::array<int, PaletteSize> attributes{};
+    std::array<COLORREF, PaletteSize> colours = BuiltInPalette;
+};
+
+Palette ReadPalette() {
+    std::vector<std::string> keys;
+    for (int i = 1; i <= PaletteSize; ++i) keys.push_back("Farbe" + std::to_string(i));
+    const auto entries = platform::ReadProfileSection("qor.ini", "start", keys);
+    Palette palette;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i]) ApplyEntry(*entries[i], palette.attributes.at(i), palette.colours.at(i));
+    }
+    return palette;
+}
+
+/// The palette of the run in hand, once it has been read.
+struct KeptPalette {
+    bool inRun = false;
+    std::optional<Palette> palette;
+};
+KeptPalette kept;
+
 }  // namespace
+
+PaletteOfTheRun::PaletteOfTheRun() {
+    kept = {.inRun = true};
+}
+
+PaletteOfTheRun::~PaletteOfTheRun() {
+    kept = {};
+}
 
 bool IsDevUser() {
     const std::string user = platform::GetEnvironment("QORUSER");
@@ -39,13 +72,10 @@ bool IsDevUser() {
 
 int ReadPaletteIni(std::array<int, PaletteSize>& attributes,
                    std::array<COLORREF, PaletteSize>& colours) {
-    colours = BuiltInPalette;
-    attributes.fill(0);
-    const platform::ProfileFile settings("qor.ini");
-    for (int i = 0; i < PaletteSize; ++i) {
-        const auto entry = settings.Get("start", "Farbe" + std::to_string(i + 1));
-        if (entry) ApplyEntry(*entry, attributes[i], colours[i]);
-    }
+    if (kept.inRun && !kept.palette) kept.palette = ReadPalette();
+    const Palette palette = kept.inRun ? *kept.palette : ReadPalette();
+    attributes = palette.attributes;
+    colours = palette.colours;
     return 1;
 }
 

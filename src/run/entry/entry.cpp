@@ -3,6 +3,7 @@
 #include "host/exception/exception.h"
 #include "host/host/qor.h"
 #include "host/rtfx/rtfx.h"
+#include "host/util/settings.h"
 #include "output/sketch/skizze.h"
 #include "output/writer/ausgabe.h"
 #include "output/writer/pictures.h"
@@ -48,6 +49,7 @@ KXElement ReplaceChild(KXElement parent, const char* name) {
 }
 
 void RunJob(KXDocument document, const char* p) {
+    const PaletteOfTheRun palette;
     C1QOR qor("", "", document, p, /*hostProgress=*/false, /*deleteResult=*/true);
     Start(qor);
 

@@ -52,9 +52,53 @@ TEST(Document, MalformedXmlIsRefusedWithLineAndColumn) {
 TEST(Document, EndlessNestingIsRefused) {
     std::string xml;
     for (const char* tag : {"<a>", "</a>"}) {
-        for (int i = 0; i < 100000; ++i) xml += tag;
+        for (int i = 0; i < 20000; ++i) xml += tag;
     }
     EXPECT_THAT(Refusal(xml), HasSubstr("zu tief"));
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// The limits hold to the byte and to the element; a closing tag is no element.
+TEST(Document, ADocumentBeyondItsLimitsIsRefusedBeforeItIsParsed) {
+    const std::string filled = "<a>" + std::string(MaxBytes - 7, ' ') + "</a>";
+    const std::pair<std::string, const char*> cases[] = {
+        {filled, "accepted"},
+        {filled + ' ', "größer als 2 MiB (2097152 Bytes)"},
+        {"<a>" + Repeated("<b></b>", MaxElements - 1) + "</a>", "accepted"},
+        {"<a>" + Repeated("<b/>", MaxElements) + "</a>", "mehr als 50000 Elemente"},
+        {"<a><!--" + Repeated("<", MaxElements) + "--></a>", "mehr als 50000 Elemente"}};
+    for (const auto& [xml, verdict] : cases) {
+        EXPECT_THAT(Refusal(xml), HasSubstr(verdict)) << xml.size();
+    }
+}
+
+// Measure finds, without writing, what Serialize writes: bytes, and the "<" that open something.
+TEST(Document, MeasureCountsWhatSerializeWouldWrite) {
+    const std::string documents[] = {
+        R"(<!-- oben --><a k="&lt;&amp;&quot;&#10;"><?info pi?><p>ein <b>x</b> <i>y</i></p>)"
+        "<c><![CDATA[<roh>]]></c><t>a&#xD;b]]&gt;\r\n</t></a>",
+        "<?xml version='1.0' encoding='ISO-8859-1'?><job x='\"T\xFCr\"'><input/></job>",
+        "<job>\r\n<input/><result><a/><b>t</b></result>x<exports/></job>"};
+    for (const std::string& xml : documents) {
+        const Document document(xml, "job.xml");
+        const std::string written = document.Serialize();
+        const Extent extent = document.Measure();
+        EXPECT_EQ(extent.bytes, written.size()) << xml;
+        const int openings = support::Count(written, "<") - support::Count(written, "</");
+        EXPECT_EQ(extent.elements, static_cast<std::size_t>(openings)) << xml;
+    }
+
+    const Document job("<job><input/><result><a/><b/></result><exports><c/></exports></job>",
+                       "job.xml");
+    const std::string bare = Document("<job><input/></job>", "job.xml").Serialize();
+    const Extent kept = job.Measure({"result", "exports"});
+    EXPECT_EQ(kept.bytes, bare.size());
+    EXPECT_EQ(kept.elements, 3U) << "the declaration, job and input";
 }
 
 TEST(Document, EveryEncodingIsWrittenAsUtf8) {

@@ -57,6 +57,23 @@ TEST(Sanitizer, CharactersArriveAsSevenBitText) {
     });
 }
 
+// U+1F600 is the pair D83D DE00, as signed units -10179 and -8704. A half stands alone when
+// anything but its stand-ins comes between it and the other half.
+TEST(Sanitizer, HalfASurrogatePairIsDroppedOnItsOwn) {
+    ExpectSanitized({
+        {R"(\u-10179?\u-8704?)", R"(\u-10179?\u-8704?)"},
+        {R"({\uc2\u55357 ab\u56832 cd}e)", R"({\u-10179?\u-8704?}e)"},
+        {R"(\u-10179? einsam \u-8704?)", " einsam "},
+        {R"(\u-10179?x\u56832?)", "x"},
+        {R"(\u-10179?\'e4\u-8704?)", R"(\'e4)"},
+        {R"(\u-10179?{\b\u-8704?})", R"({\b })"},
+        {R"(\u-10179?\b\u-8704?)", R"(\b )"},
+        {"\\u-10179?\n\\u-8704?", R"(\line )"},
+        {R"(\u-8704?\u-10179?)", ""},
+        {R"(\u-10179?\u-10179?\u-8704?)", R"(\u-10179?\u-8704?)"},
+    });
+}
+
 // A run of plain text is measured in one pass, a character in other guise on its own; either way
 // the width of a text is the sum of the widths of its characters, as far as the limit.
 TEST(Sanitizer, MeasuresATextAsItsCharactersAddedUp) {

@@ -168,5 +168,25 @@ TEST(Palette, TheSettingsFileOverridesColoursThatAreNotBlack) {
     EXPECT_THAT(std::vector(attributes.begin(), attributes.begin() + 4), ElementsAre(2, 3, 1, 0));
 }
 
+// A run reads the file at its first sketch and keeps what it found; the next run reads it anew.
+TEST(Palette, ARunReadsTheSettingsFileOnce) {
+    const support::TempFolder config;
+    const support::ScopedVariable variable("XDG_CONFIG_HOME", config.Path());
+    std::array<int, PaletteSize> attributes{};
+    std::array<std::uint32_t, PaletteSize> colours{};
+    const auto firstColour = [&](const char* entry) {
+        config.Write("tolmar/qor.ini", std::string("[start]\nFarbe1=") + entry);
+        ReadPaletteIni(attributes, colours);
+        return colours[0];
+    };
+    {
+        const PaletteOfTheRun run;
+        EXPECT_EQ(firstColour("255 0 0"), 0x0000FFU);
+        EXPECT_EQ(firstColour("0 255 0"), 0x0000FFU) << "changed during the run";
+    }
+    EXPECT_EQ(firstColour("0 0 255"), 0xFF0000U);
+    EXPECT_EQ(firstColour("0 255 0"), 0x00FF00U);
+}
+
 }  // namespace
 }  // namespace tolmar
