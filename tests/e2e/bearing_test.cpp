@@ -132,6 +132,23 @@ TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEnd) {
     EXPECT_THAT(run.Section(0), Contains("zul_σ < σh => Nachweis nicht erbracht."));
 }
 
+// In a wall of 0.365 m with fk = 3.9, fd = 0.85 · 3.9 / 1.5 = 2.21 MN/m², a bearing 0.10 m long
+// takes 1.35 · 100 + 1.5 · 10 = 150 kN. The wall carries 2210 · 0.365 = 806.65 kN/m, so the pad
+// must be 0.10 + (150 - 80.665) / 806.65 = 0.186 m long, laid as 0.19 m: shorter along the wall
+// than it is wide across it. Its overhang of 0.045 m makes it one course, 0.0625 m, high; half of
+// 2.75 m lies 1.3125 m below it, s = 1.3125 / 1.73 = 0.7587 m, and the end of the wall, 0.955 m
+// from the pad, is out of reach. The load spreads from the pad's length: 0.19 + 2 · 0.7587 m.
+TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsFromThePadsLengthAlongTheWall) {
+    const Bearings run({"dw='0.365' hw='2.75' gamma_w='14' putz='0' lri='0' bl='0.2' ll='0.1' "
+                        "paufg='100' paufq='10' gamma_g='1.35' gamma_q='1.5' a1='1.0'>"
+                        "<mateEC art='1' fk='3.9'/>"});
+    EXPECT_NEAR(run.Number(0, "kissen", "l_gew"), 0.19, 1e-9);
+    EXPECT_NEAR(run.Number(0, "kissen", "b_gew"), 0.365, 1e-9);
+    EXPECT_NEAR(run.Number(0, "kissen", "h_gew"), 0.0625, 1e-9);
+    EXPECT_NEAR(run.Number(0, "halbe", "verteilbreite"), 0.19 + 2 * 1.3125 / 1.73, 1e-6);
+    EXPECT_THAT(run.Section(0), Contains("Verteilungsbreite|[m]|1.707"));
+}
+
 // A bearing 0.30 m wide across a wall of 0.30 m and 0.10 m long along it takes 150 kN at 5.0
 // MN/m²: more than fd = 1.7 of the wall, within the 5.1 of the masonry below. The wall carries
 // 510 kN/m, less the line load of 10 kN/m beside the bearing, so the block must be

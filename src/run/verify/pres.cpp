@@ -240,8 +240,9 @@ void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     if (!erg.halbe) return;
 
     // The load spreads at 60 degrees from the edges of what carries it, but not past the end of
-    // the wall.
-    const double loaded = std::max({erg.kissen_b_gew, item.ll, erg.kissen_l_gew});
+    // the wall. What carries it is as long along the wall as the bearing or the pad; the pad's
+    // width runs across the wall and does not count.
+    const double loaded = std::max(item.ll, erg.kissen_l_gew);
     const double spread = depth / SpreadSlope;
     const double length =
         loaded + spread + std::min(std::max(0.0, EndDistance(item, loaded)), spread);
