@@ -94,7 +94,9 @@ TEST(FlatLintel, TheStrainNoteIsTheLimitOfTheDesign) {
         EXPECT_NEAR(run.Value("system", "max_m"), c.max_m, 0.001);
         EXPECT_LT(run.Value("bemessung", "ausnutz_a"), 1.0);
         EXPECT_EQ(run.Marked(), c.marked);
-        if (!std::isnan(c.erf_as)) EXPECT_NEAR(run.Value("bemessung", "erf_as"), c.erf_as, 2e-4);
+        if (!std::isnan(c.erf_as)) {
+            EXPECT_NEAR(run.Value("bemessung", "erf_as"), c.erf_as, 2e-4);
+        }
         EXPECT_EQ(run.Count("Mauerwerksstauchungen werden auf 2.0 o/oo beschränkt"),
                   c.kde == 1 ? 1 : 0);
         EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), c.marked ? 1 : 0);
