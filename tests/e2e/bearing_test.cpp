@@ -139,9 +139,10 @@ TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEnd) {
 // 2.75 m lies 1.3125 m below it, s = 1.3125 / 1.73 = 0.7587 m, and the end of the wall, 0.955 m
 // from the pad, is out of reach. The load spreads from the pad's length: 0.19 + 2 · 0.7587 m.
 TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsFromThePadsLengthAlongTheWall) {
-    const Bearings run({"dw='0.365' hw='2.75' gamma_w='14' putz='0' lri='0' bl='0.2' ll='0.1' "
-                        "paufg='100' paufq='10' gamma_g='1.35' gamma_q='1.5' a1='1.0'>"
-                        "<mateEC art='1' fk='3.9'/>"});
+    const Bearings run(
+        {"dw='0.365' hw='2.75' gamma_w='14' putz='0' lri='0' bl='0.2' ll='0.1' "
+         "paufg='100' paufq='10' gamma_g='1.35' gamma_q='1.5' a1='1.0'>"
+         "<mateEC art='1' fk='3.9'/>"});
     EXPECT_NEAR(run.Number(0, "kissen", "l_gew"), 0.19, 1e-9);
     EXPECT_NEAR(run.Number(0, "kissen", "b_gew"), 0.365, 1e-9);
     EXPECT_NEAR(run.Number(0, "kissen", "h_gew"), 0.0625, 1e-9);
