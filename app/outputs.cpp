@@ -19,6 +19,7 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/signals.h"
 
 namespace app {
 namespace {
@@ -46,18 +47,9 @@ sigset_t EndingSignals() {
 }
 
 /// Holds back the signals that would end the process, while it lives.
-class SignalsHeld {
+class SignalsHeld : public platform::SignalsHeld {
 public:
-    SignalsHeld() {
-        const sigset_t held = EndingSignals();
-        sigprocmask(SIG_BLOCK, &held, &m_before);
-    }
-    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &m_before, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t m_before{};
+    SignalsHeld() : platform::SignalsHeld(EndingSignals()) {}
 };
 
 /// Calls only what a signal handler may, and ends the process by the signal itself, so that its

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/signals.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -43,22 +44,6 @@ std::vector<std::string> TempBases() {
 /// The temporary directory as a signal handler may read it: the path is written before the owner.
 std::array<char, PATH_MAX> signalSafePath{};
 std::atomic<pid_t> signalSafeOwner{0};
-
-/// Holds back every signal that can be held, while it lives.
-class SignalsHeld {
-public:
-    SignalsHeld() {
-        sigset_t all;
-        sigfillset(&all);
-        pthread_sigmask(SIG_BLOCK, &all, &m_before);
-    }
-    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_before, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t m_before{};
-};
 
 /// Calls `use` with the name and type of each entry of the folder but "." and "..", and calls
 /// nothing that a signal handler may not.
