@@ -91,10 +91,13 @@ private:
 };
 
 // A wall 11.5 cm thick with fk = 6: fd = 0.85 · 6 / 1.5 = 3.4 MN/m², so it carries 391 kN/m. The
-// load 1.35 · 200 + 1.5 · 80 = 390 kN needs a pad of 390 / 391 = 0.997 m, laid as 1.00 m; it
-// overhangs the bearing by 0.4425 m and so is 8 courses, 0.50 m, high. Half the storey lies
-// 1.50 - 0.50 = 1.00 m below it, where the load has spread by s = 1.00 / 1.73 = 0.578 m, towards
-// the wall's end only as far as the pad's near edge lies from it, a1 - 0.4425.
+// load 1.35 · 200 + 1.5 · 80 = 390 kN needs a pad of 390 / 391 = 0.997 m, laid as 1.00 m. At
+// 0.115 m² that is larger than 2 t² = 0.02645 m² and gets no enhancement, so with its own weight it
+// fails its 391 kN and grows to 1.05 m; it overhangs the bearing by 0.4675 m and so is 8 courses,
+// 0.50 m, high. Half the storey lies 1.50 - 0.50 = 1.00 m below it, where the load has spread by
+// s = 1.00 / 1.73 = 0.578 m, towards the wall's end only as far as the pad's near edge lies from
+// it, a1 - 0.4675. At a1 = 0.3 the pad has no room to be centred and lies flush with the end: 11
+// courses, 0.6875 m, for its inner overhang of 0.635 m, and s = 0.8125 / 1.73 = 0.4697 m.
 std::string ThinWall(const char* a1) {
     return std::string(
                "dw='0.115' hw='3.0' gamma_w='14' putz='0.25' lri='1' bl='0.115' "
@@ -107,9 +110,9 @@ TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEnd) {
         const char* a1;
         double length;  ///< m
     } cases[] = {
-        {"1.0", 1.00 + 0.5780 + 0.5575},  // 0.5575 m to the end
-        {"0.3", 1.00 + 0.5780},           // the pad reaches past the end
-        {"3.0", 1.00 + 2 * 0.5780},       // room on both sides
+        {"1.0", 1.05 + 0.5780 + 0.5325},  // 0.5325 m to the end
+        {"0.3", 1.05 + 0.4697},           // flush with the end
+        {"3.0", 1.05 + 2 * 0.5780},       // room on both sides
     };
     std::vector<std::string> items;
     for (const auto& c : cases) items.push_back(ThinWall(c.a1));
@@ -120,15 +123,17 @@ TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEnd) {
             << cases[k].a1;
     }
 
-    // At a1 = 1.0: the wall over l = 2.1355 m down to that level, and beside the pad,
-    // (2.1355 · 1.00 + 2.0205 · 0.50) m² at 1.35 (0.115 · 14 + 0.5) kN/m², is 8.961 kN; the pad
-    // weighs 1.35 (25 · 0.115 + 0.5) · 1.00 · 0.50 = 2.278 kN. phi = 0.85 - 0.0011 (0.75 · 3.0 /
-    // 0.115)² = 0.4289, so NRdc = 0.115 · 2.1355 · 0.4289 · 3.4 = 358.15 kN.
-    EXPECT_NEAR(run.Number(0, "halbe", "nedc"), 390 + 8.961 + 2.278, 0.005);
-    EXPECT_NEAR(run.Number(0, "halbe", "nrdc"), 358.15, 0.01);
-    EXPECT_NEAR(run.Number(0, "halbe", "ausnutz"), 401.239 / 358.15, 0.0001);
-    EXPECT_THAT(run.Section(0), Contains("Verteilungsbreite|[m]|2.136"));
-    EXPECT_THAT(run.Section(0), Contains("Tragwiderstand|NRdc|[kN]|358.15"));
+    // At a1 = 1.0: the wall over l = 2.1605 m down to that level, and beside the pad,
+    // (2.1605 · 1.00 + 2.0455 · 0.50) m² at 1.35 (0.115 · 14 + 0.5) kN/m², is 9.068 kN; the pad
+    // weighs 1.35 (25 · 0.115 + 0.5) · 1.05 · 0.50 = 2.392 kN. phi = 0.85 - 0.0011 (0.75 · 3.0 /
+    // 0.115)² = 0.4289, so NRdc = 0.115 · 2.1605 · 0.4289 · 3.4 = 362.34 kN.
+    EXPECT_NEAR(run.Number(0, "kissen", "l_gew"), 1.05, 1e-9);
+    EXPECT_NEAR(run.Number(0, "halbe", "nedc"), 390 + 9.068 + 2.392, 0.005);
+    EXPECT_NEAR(run.Number(0, "halbe", "nrdc"), 362.34, 0.01);
+    EXPECT_NEAR(run.Number(0, "halbe", "ausnutz"), 401.460 / 362.34, 0.0001);
+    EXPECT_THAT(run.Section(0), Contains("Verteilungsbreite|[m]|2.161"));
+    EXPECT_THAT(run.Section(0), Contains("Tragwiderstand|NRdc|[kN]|362.34"));
+    EXPECT_THAT(run.Section(0), Contains("Abminderung Φ = Φ2||0.429"));
     EXPECT_THAT(run.Section(0), Contains("zul_σ < σh => Nachweis nicht erbracht."));
 }
 
@@ -192,11 +197,12 @@ TEST(Bearing, SizesAlongTheWallGoByTheBearingsLength) {
         EXPECT_THAT(run.Section(k), Contains("Linienlast|[kN]|7.95"));
         EXPECT_NEAR(run.Number(k, "halbe", "nedc"), 150 + 7.948 + 3 * 0.8948 * 1.375, 0.001);
     }
-    EXPECT_THAT(run.Section(0), Contains("gewählte Bereichshöhe|[m]|0.375"));
-    EXPECT_THAT(run.Section(1), Contains("gewählte Bereichshöhe|[m]|0.750"));
+    EXPECT_THAT(run.Section(0), Contains("gewählte Bereichshöhe|[m]|0.3750"));
+    EXPECT_THAT(run.Section(1), Contains("gewählte Bereichshöhe|[m]|0.7500"));
 }
 
-// fd = 1.7 MN/m² and, with lri = 0, beta = 1.5: the bearing of 0.24 · 0.20 m² carries 122.4 kN.
+// fd = 1.7 MN/m²; 1.0 m from the wall's end beta = 1.5 and the bearing of 0.24 · 0.20 m² carries
+// 122.4 kN, at the end beta = 1.0 and 81.6 kN.
 TEST(Bearing, ResultsReportSketchAndInputShowTheSameRemedies) {
     const std::string wall = "dw='0.24' hw='2.6' gamma_w='10' lri='0' gamma_g='1' gamma_q='1' ";
     const char* plain = "><mateEC art='1' fk='3'/>";
@@ -206,15 +212,17 @@ TEST(Bearing, ResultsReportSketchAndInputShowTheSameRemedies) {
         bool pad, block;
         double blockUtilisation;
     } cases[] = {
-        {"the bearing suffices", "bl='0.24' ll='0.2' paufg='100'" + std::string(plain), false,
-         false, 0},
+        {"the bearing suffices", "a1='1.0' bl='0.24' ll='0.2' paufg='100'" + std::string(plain),
+         false, false, 0},
         {"a pad", "bl='0.24' ll='0.2' paufg='150'" + std::string(plain), true, false, 0},
-        // On fd = 2.267 of the masonry below, 150 kN need a pad of 0.28 m, and the block under
-        // it 150 / 408 = 0.368 m, laid as 0.49 m and 1.73 · 0.21 / 2, so 0.25 m, high: under it
-        // NEdc = 150 + 2.4 · 0.25 · 0.49 against NRdc = 1.7 · 0.24 · 0.49 · 1000.
+        // On fd = 2.267 of the masonry below, 150 kN need a pad of 0.28 m, flush with the wall's
+        // end, 0.125 m high and 0.21 kN heavy, which holds 152.3 kN there but only 114.2 kN on
+        // the wall's own fd. The block under it carries 150.21 kN: 0.2 + (150.21 - 81.6) / 408
+        // = 0.368 m, laid as 0.49 m; flush with the end too, it is 1.73 · 0.21, so 0.375 m, high:
+        // under it NEdc = 150.21 + 2.4 · 0.375 · 0.49 against NRdc = 1.7 · 0.24 · 0.49 · 1000.
         {"a pad on masonry only slightly stronger",
          "bl='0.24' ll='0.2' paufg='150'><mateEC art='1' fk='3'/><mateEC2 art='1' fk='4'/>", true,
-         true, 150.294 / 199.92},
+         true, 150.651 / 199.92},
         // 80 kN on a bearing 0.24 m long need no more of the wall than that length: the block is
         // 0.24 m long and one course high, and holds 97.92 kN against 80 + 2.4 · 0.125 · 0.24.
         {"stronger masonry that need not spread the load",

@@ -131,8 +131,14 @@ Example BewehrtesMauerwerk() {
              "Querkraft VEd = 21.60 kN", "Schubbemessung (Scheibenschub)"}};
 }
 
-// Lintel: fd = 2.21 MN/m² on 0.24 * 0.24 m². Girder: 144.02 kN; the wall takes 530.4 kN/m, of which
-// the line load uses 26.4, so the pad needs 0.16 + (144.02 - 84.86) / 504 m.
+// Lintel: fd = 2.21 MN/m² on 0.24 * 0.24 m². Half the storey lies 1.375 - 0.5 m below it, where
+// the load has spread to l = 0.24 + 0.875 / 1.73 = 0.7458 m and the wall adds 1.35 * 3.785 *
+// (0.7458 * 0.875 + 0.5058 * 0.5) = 4.627 kN; phi = 0.85 - 0.0011 (2.75 / 0.365)² = 0.7876, so
+// NRdc = 0.7458 * 0.365 * 2.21 * 0.7876 = 473.78 kN.
+// Girder: 144.02 kN; the wall takes 530.4 kN/m, of which the line load uses 26.4, so the pad needs
+// 0.16 + (144.02 - 84.86) / 504 m, laid as 0.28 m. Its near edge lies 0.90 - 0.06 = 0.84 m =
+// 3 * 0.28 m from the wall's end: beta = 1 + 0.1 * 3 = 1.3, NRdc = 1.3 * 2.21 * 0.24 * 0.28, and
+// its load of 147.35 kN needs 147.35 / (1.3 * 530.4) = 0.2137 m.
 // Purlin: 101.7 kN need 101.7 / 353.6 m of the wall; two units are 0.49 m, and to spread the load
 // from the bearing's 0.16 m at 60 degrees 1.73 * 0.33 / 2 = 0.285 m high, laid as 0.375 m, so the
 // wall down to the block weighs 1.35 * 1.8 * (0.615 * 0.49 - 0.24 * 0.16) = 0.639 kN.
@@ -141,19 +147,23 @@ Example Auflagerpressung() {
             {3, "E", 3},
             0,
             {{"pres", 0, "unter", "nrdc", 127.30},
+             {"pres", 0, "halbe", "nedc", 71.2095 + 4.627},
+             {"pres", 0, "halbe", "nrdc", 473.78},
              {"pres", 1, "unter", "vorh_sigma", 4.501},
-             {"pres", 1, "kissen", "l_erf", 0.2774},
-             {"pres", 1, "kissen", "nrdc", 222.77},
+             {"pres", 1, "kissen", "l_erf", 0.2137},
+             {"pres", 1, "kissen", "nrdc", 193.07},
              {"pres", 2, "hoeher", "erf_breite", 0.2876},
              {"pres", 2, "hoeher", "nedcu", 102.339},
              {"pres", 2, "hoeher", "nrdcu", 173.26},
              {"pres", 2, "hoeher", "ausnutz", 102.339 / 173.26}},
             {"Auflagerpressung Sturzauflager", "aus Sturz Terrassentür Auflager B",
-             "NEdc < NRdc Nachweis erfüllt !", "Nachweis in halber Geschosshöhe entfällt",
+             "NEdc < NRdc Nachweis erfüllt !", "Pressung in halber Geschosshöhe",
+             "Abminderung Φ = Φ2 0.788", "=> Nachweis erbracht.",
              "NEdc > NRdc Nachweis nicht erfüllt !", "Betonschwelle erforderlich, gewählt C20/25",
-             "gewählte Schwellenlänge [m] 0.280", "=> Nachweis erbracht.",
-             "Untermauerung mit höherer Steinfestigkeitsklasse", "gewählte Bereichshöhe [m] 0.375",
-             "=> Nachweis erbracht."}};
+             "gewählte Schwellenlänge [m] 0.280", "gewählte Schwellenhöhe [m] 0.0625",
+             "Erhöhungsfaktor beta 1.300", "design.Druckfestigkeit fd [MN/m²] 2.210",
+             "=> Nachweis erbracht.", "Untermauerung mit höherer Steinfestigkeitsklasse",
+             "gewählte Bereichshöhe [m] 0.3750", "=> Nachweis erbracht."}};
 }
 
 // Post: 87.3 kN on 0.0256 m² against 1.3 * 0.85 * 6 / 1.5.

@@ -588,39 +588,61 @@ void BemaLaws(const Item& item, const Outcome& o, Faults& faults) {
 /// The resistances of the bearing and of the pad, by hand.
 void PresResistances(const Item& item, const Outcome& o, Faults& faults) {
     // By hand: NRdc = beta A fd, A = bl ll, fd = 0.85 fk / 1.5, beta = 1 + 0.1 a1 / ll, or 1.5
-    // beyond a1 = 3 ll, and always 1.5 for the code 0.
+    // beyond a1 = 3 ll; but 1 for an area larger than 2 dw².
     const Keys& k = item.gruppe;
+    const double dw = k.at("dw");
+    const auto enhancement = [&](double area, double distance, double length) {
+        if (area > 2 * dw * dw * (1 + 1e-12)) return 1.0;
+        if (distance > 3 * length * (1 + 1e-12)) return 1.5;
+        return std::min(1.5, 1 + 0.1 * std::max(0.0, distance) / length);
+    };
+    const double ll = k.at("ll") > 0 ? k.at("ll") : dw;
     {
         const double fd = 0.85 * item.mate.at("fk") / 1.5;
-        const double ll = k.at("ll") > 0 ? k.at("ll") : k.at("dw");
-        const double beta =
-            k.at("lri") == 0 || k.at("a1") > 3 * ll ? 1.5 : 1 + 0.1 * k.at("a1") / ll;
+        const double beta = enhancement(k.at("bl") * ll, k.at("a1"), ll);
         const double nrdc = beta * k.at("bl") * ll * fd * 1000;
         faults.Check(Near(o["unter.nrdc"], nrdc), item,
                      "unter.nrdc " + Number(o["unter.nrdc"]) + " is not beta A fd " + Number(nrdc));
-        // A line load that runs on over the bearing adds its share over the bearing's length.
-        const double line = k.at("gamma_g") * k.at("plg") + k.at("gamma_q") * k.at("plq");
-        const double load = k.at("gamma_g") * k.at("paufg") + k.at("gamma_q") * k.at("paufq") +
-                            (k.at("kld") == 1 && line > 0.001 ? line * ll : 0.0);
+        // A line load that runs on over the bearing adds its share over the bearing's length. A
+        // variable part that acts against the pressure counts nothing.
+        const auto design = [&](const char* g, const char* q) {
+            return k.at("gamma_g") * k.at(g) + k.at("gamma_q") * std::max(0.0, k.at(q));
+        };
+        const double line = design("plg", "plq");
+        const double load = design("paufg", "paufq") + (k.at("kld") == 1 && line > 0.001 ? line * ll : 0.0);
         faults.Check(
             Near(o["unter.nedc"], load), item,
             "unter.nedc " + Number(o["unter.nedc"]) + " is not the design load " + Number(load));
     }
     // A pad is enhanced by its own distance from the end of the wall: the bearing's a1 less the
-    // pad's overhang (l - ll) / 2 on that side. It may not count on more.
+    // pad's overhang (l - ll) / 2 on that side; none where that would reach past the end, or
+    // where the load spreads to one side only, for the pad then lies flush with the end. It
+    // bears on the stronger masonry where a block of it lies below, otherwise on the wall.
     if (o.Has("kissen.nrdc") && o["kissen.nrdc"] > 0) {
-        const double fd = 0.85 * item.mate.at("fk") / 1.5;
-        const double ll = k.at("ll") > 0 ? k.at("ll") : k.at("dw");
+        const bool onBlock = o.Has("hoeher.nrdcu");
+        const double fd = 0.85 * (onBlock ? item.mate2.at("fk") : item.mate.at("fk")) / 1.5;
         const double length = o["kissen.l_gew"];
-        const double distance = std::max(0.0, k.at("a1") - (length - ll) / 2);
-        const double beta = k.at("lri") == 0                      ? 1.5
-                            : distance > 3 * length * (1 + 1e-12) ? 1.5
-                                                                  : 1 + 0.1 * distance / length;
-        const double most = beta * fd * o["kissen.b_gew"] * length * 1000;
+        const double centred = k.at("a1") - (length - ll) / 2;
+        const double distance = k.at("lri") == -1 || centred < -1e-9 ? 0.0 : centred;
+        const double width = o["kissen.b_gew"];
+        const double beta = enhancement(width * length, distance, length);
+        const double most = beta * fd * width * length * 1000;
         faults.Check(o["kissen.nrdc"] <= most * (1 + 1e-9), item,
                      "the pad counts on NRdc " + Number(o["kissen.nrdc"]) + ", more than " +
                          Number(most) + " at its distance " + Number(distance) +
                          " from the end of the wall");
+        faults.Check(o["kissen.nedc"] <= o["kissen.nrdc"] * (1 + 1e-9), item,
+                     "a sized pad fails its own check");
+    }
+    // The block under a pad carries it and is at least as long.
+    if (o.Has("hoeher.nedcu") && o.Has("kissen.nedc")) {
+        faults.Check(o["hoeher.nedcu"] >= o["kissen.nedc"] * (1 - 1e-9), item,
+                     "the block carries less than the pad on it");
+        faults.Check(o["hoeher.verteilbreite"] >= o["kissen.l_gew"] * (1 - 1e-9), item,
+                     "the block is shorter than the pad on it");
+    }
+    if (o.Has("hoeher.erfhoehe")) {
+        faults.Check(o["hoeher.erfhoehe"] >= 0, item, "the block has a negative height");
     }
 }
 
@@ -663,16 +685,19 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
         }
     }
     // The check at half the storey height ends in a sentence of its own, and is left out only
-    // where the stress stays within fd, which the bearing then passes.
+    // where that height does not lie below the bearing and its pad.
     if (o.Has("halbe.ausnutz")) {
         const bool holds = o["halbe.ausnutz"] <= 1.0;
         faults.Check(Mentions(o, "=> Nachweis erbracht.") == holds &&
                          Mentions(o, "=> Nachweis nicht erbracht.") == !holds,
                      item, "the conclusion at half the storey height disagrees with its ausnutz");
     }
+    const double depth = item.gruppe.at("hw") / 2 - item.gruppe.at("tl") -
+                         (o.Has("kissen.h_gew") ? o["kissen.h_gew"] : 0.0);
+    faults.Check(o.Has("halbe.ausnutz") == depth > 1e-9, item,
+                 "the check at half the storey height is not run where, and only where, it can");
     if (Mentions(o, "Nachweis in halber Geschosshöhe entfällt")) {
-        faults.Check(o["unter.ausnutz"] <= 1.0 && !o.Has("halbe.ausnutz"), item,
-                     "the check at half the storey height is said to be needless");
+        faults.Check(depth <= 1e-9, item, "the check at half the storey height is left out");
     }
     // The block of stronger masonry spreads the load over its length in the whole wall, whose own
     // fd, without an enhancement, must carry it.

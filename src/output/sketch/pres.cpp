@@ -38,14 +38,24 @@ struct View {
     }
 
     Extent Bearing() const { return {Margin(), Margin() + item.ll}; }
+
+    /// A pad that had no room to be centred lies flush with the end of the wall, which the
+    /// centred layout then shows at its near edge.
+    bool PadIsFlush() const { return erg.kissen && erg.kissen_buendig; }
+    double WallStart() const {
+        if (!IsCentred() || !PadIsFlush()) return 0.0;
+        const double spare = std::max(0.0, erg.kissen_l_gew - item.ll);
+        return Bearing().left - std::clamp(item.a1, 0.0, spare);
+    }
     double Axis() const { return Margin() + item.ll / 2.0; }
     double Right() const { return 2.0 * Margin() + item.ll; }
     double LabelColumn() const { return Right() + 0.25; }
 
-    /// Where something of that length lies under the bearing.
+    /// Where something of that length lies under the bearing: centred on it, or flush with the
+    /// end of the wall.
     Extent Under(double length) const {
-        return IsCentred() ? Around(Axis(), length)
-                           : Extent{Bearing().right - length, Bearing().right};
+        if (!IsCentred()) return {Bearing().right - length, Bearing().right};
+        return PadIsFlush() ? Extent{WallStart(), WallStart() + length} : Around(Axis(), length);
     }
 
     void Label(const char* text, double foot) const {
@@ -55,7 +65,7 @@ struct View {
 
 void DrawWall(const View& view) {
     Select(Fill::Light);
-    DrawRectangle({0.0, view.IsCentred() ? view.Right() : view.Bearing().right}, 0.0,
+    DrawRectangle({view.WallStart(), view.IsCentred() ? view.Right() : view.Bearing().right}, 0.0,
                   view.Margin() + 0.25);
 }
 
@@ -63,16 +73,17 @@ void DrawSlabAndMember(const View& view) {
     const Extent bearing = view.Bearing();
     const double underside = view.item.tl;
     const double right = view.Right();
+    const double left = view.WallStart();
     Select(Fill::Grey);
     if (view.IsCentred()) {
-        DrawPolygon({{0.0, SlabThickness},
+        DrawPolygon({{left, SlabThickness},
                      {bearing.left, SlabThickness},
                      {bearing.left, underside},
                      {bearing.right, underside},
                      {bearing.right, SlabThickness},
                      {right, SlabThickness},
                      {right, 0.0},
-                     {0.0, 0.0}});
+                     {left, 0.0}});
     } else {
         DrawPolygon({{0.0, SlabThickness},
                      {bearing.left, SlabThickness},
@@ -91,7 +102,7 @@ void DrawWallAbove(const View& view) {
 
     const auto drawBlock = [](Extent x) { DrawRectangle(x, 0.0, -WallAboveHeight); };
     const Extent bearing = view.Bearing();
-    drawBlock({0.0, bearing.left});
+    drawBlock({view.WallStart(), bearing.left});
     if (view.item.kld == 1) {
         drawBlock({bearing.left, view.IsCentred() ? bearing.right : view.Right()});
     }
@@ -115,8 +126,8 @@ void DrawPointLoad(const View& view) {
 Extent DrawBearing(const View& view) {
     const double level = view.item.tl;
     const bool pad = view.erg.kissen;
-    // On purpose the pad is drawn with its width, not its length.
-    const Extent loaded = view.Under(pad ? view.erg.kissen_b_gew : view.item.ll);
+    // The pad as it lies along the wall, and the stress under it as long as it is.
+    const Extent loaded = view.Under(pad ? view.erg.kissen_l_gew : view.item.ll);
     const double underPad = level + view.PadHeight();
     if (pad) DrawRectangle(loaded, underPad, level);
     DrawRectangle(loaded, level, level + UpperStressHeight);

@@ -125,10 +125,12 @@ void PrintLoads(Page& page, const SPres& item, const SPresErg& erg) {
     } else if (erg.pos_stur > 0) {
         page.Print(pres::FromStur, item.posname, support);
     }
-    page.Print(pres::PointLoad, item.paufg, item.paufq);
-    if (item.plg + item.plq > Negligible) {
+    // The variable parts as they enter the design: one that acts against the pressure counts 0.
+    page.Print(pres::PointLoad, item.paufg, AdverseVariable(item.paufq));
+    const double lineLoadQ = AdverseVariable(item.plq);
+    if (item.plg + lineLoadQ > Negligible) {
         const std::string label = item.kld == 1 ? page.TextOf(pres::Continuous) : " ";
-        page.Print(pres::LineLoad, label, item.plg, item.plq);
+        page.Print(pres::LineLoad, label, item.plg, lineLoadQ);
     }
     page.Print(pres::Factors, item.gamma_g, item.gamma_q);
     page.Break();
@@ -146,11 +148,17 @@ void PrintVerdict(Page& page, const PresCheck& check) {
     page.Break();
 }
 
-void PrintBearing(Page& page, double beta, const PresCheck& check) {
+/// The enhancement factor, and when it is 1 for the size of the loaded area, why.
+void PrintBeta(Page& page, const SPres& item, double beta, bool smallArea, double area) {
+    page.Print(pres::Beta, beta);
+    if (!smallArea) page.Print(pres::NoEnhancement, area, 2.0 * item.dw * item.dw);
+}
+
+void PrintBearing(Page& page, const SPres& item, const SPresErg& erg, const PresCheck& check) {
     page.Print(pres::CheckTitle);
     page.BlankLine();
     page.Print(pres::DesignLoad, check.load);
-    page.Print(pres::Beta, beta);
+    PrintBeta(page, item, erg.beta, erg.flaeche_klein, item.bl * item.ll);
     PrintVerdict(page, check);
 }
 
@@ -166,6 +174,9 @@ void PrintPad(Page& page, const SPres& item, const SPresErg& erg, const PresChec
     page.Print(pad::CheckTitle);
     page.Print(pad::Stress, erg.kissen_sigma);
     page.Print(pres::DesignLoad, check.load);
+    PrintBeta(page, item, erg.kissen_beta, erg.kissen_flaeche_klein,
+              erg.kissen_l_gew * erg.kissen_b_gew);
+    page.Print(pres::DesignStrength, erg.kissen_fd);
     PrintVerdict(page, check);
 }
 
@@ -202,7 +213,9 @@ void PrintHalfStorey(Page& page, const SPres& item, const SPresErg& erg,
     page.Print(half_storey::SpreadWidth, values.l_halbe);
     page.Print(half_storey::Depth, values.hw_halbe);
     page.Print(half_storey::WallWeight, values.halbe_g);
-    if (item.plg + item.plq > 0.0) page.Print(half_storey::LineLoad, values.halbe_p);
+    if (item.plg + AdverseVariable(item.plq) > 0.0) {
+        page.Print(half_storey::LineLoad, values.halbe_p);
+    }
     page.Print(half_storey::PointLoad, erg.ned0);
     if (erg.kissen) page.Print(half_storey::PadWeight, values.kissen_g);
     page.Print(half_storey::TotalLoad, values.halbe_a);
@@ -232,17 +245,16 @@ int C1Ausgabe::WritePres(int i) {
     PrintMaterial(page, item, erg);
     PrintLoads(page, item, erg);
 
-    PrintBearing(page, erg.beta, checks.bearing);
+    PrintBearing(page, item, erg, checks.bearing);
     if (!checks.bearing.Fulfilled()) page.BlankLine();
     if (erg.kissen) PrintPad(page, item, erg, checks.pad);
     if (erg.hoeher) PrintStrongerMasonry(page, erg, values.hoeher_g, checks.stronger);
 
-    // A check that was needed and could not run gets neither values nor a verdict.
     if (erg.halbe) {
         PrintHalfStorey(page, item, erg, values, checks.halfStorey);
-    } else if (IsFulfilled(erg.vorh_sigma, erg.fd)) {
+    } else {
         page.BlankLine();
-        page.Print(half_storey::NotNeeded);
+        page.Print(half_storey::NotBelow);
     }
     page.Break();
     page.Picture(item.skizzeresult_pres, item.skizzeresult_pres_dateiname);

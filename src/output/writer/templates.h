@@ -267,6 +267,7 @@ inline constexpr Block Loads{158, 6};
 inline constexpr Plain Loading{Loads, 158};
 inline constexpr Pair Permanent{Loads, 161};
 inline constexpr Pair Variable{Loads, 162};
+inline constexpr Pair Accidental{Loads, 163};
 
 inline constexpr Block Material{167, 7};
 inline constexpr Plain MaterialTitle{Material, 167};
@@ -335,6 +336,8 @@ inline constexpr Plain CheckTitle{Check, 543};
 inline constexpr Value Resistance{Check, 544};
 inline constexpr Value Beta{Check, 545};
 inline constexpr Line<Text, Text> Verdict{Check, 546};
+/// Why the factor is 1: the loaded area, m², is larger than 2 t², m².
+inline constexpr Pair NoEnhancement = Single<double, double>(561);
 }  // namespace pres
 
 namespace pad {
@@ -382,7 +385,7 @@ inline constexpr Plain Failed{Lines, 525};
 inline constexpr Value Reduction{Lines, 526};
 inline constexpr Value AllowedStress{Lines, 527};
 inline constexpr Value PadWeight{Lines, 528};
-inline constexpr Plain NotNeeded{{251, 6}, 256};
+inline constexpr Plain NotBelow = Single(560);
 }  // namespace half_storey
 
 }  // namespace tolmar::templates

@@ -2,6 +2,7 @@
 #include "output/writer/page.h"
 #include "output/writer/result_tree.h"
 #include "run/verify/berechnung.h"
+#include "run/verify/pressure.h"
 #include "run/verify/utilisation.h"
 
 namespace tolmar {
@@ -51,7 +52,9 @@ void PrintConditions(Page& page, const result::STfprErg& erg) {
 void PrintLoads(Page& page, const input::STfpr& item) {
     page.Print(tfpr::Loading);
     page.Print(tfpr::Permanent, item.paufg, item.gamma_g);
-    page.Print(tfpr::Variable, item.paufq, item.gamma_q);
+    // As it enters the design: a variable load that acts against the pressure counts 0.
+    page.Print(tfpr::Variable, AdverseVariable(item.paufq), item.gamma_q);
+    if (item.kae == 1) page.Print(tfpr::Accidental, item.paufa, item.gamma_a);
     page.Break();
     // As the enhancement factor, which is fixed for this one code only.
     page.Print(item.lri == 1 ? tfpr::LoadAcrossPlane : tfpr::LoadInPlane);

@@ -29,23 +29,14 @@ constexpr double UnitCourse = 0.125;
 /// A pad that still fails when it has grown by 100 m cannot be sized.
 constexpr int MaxPadSteps = 2000;
 
-/// The value of iLriCode that fixes the enhancement factor at its maximum.
-constexpr int FixedBeta = 2;
-
-struct Pad {
-    double length = 0.0;  ///< m
-    double height = 0.0;  ///< m
-    double weight = 0.0;  ///< design value, kN
-    double load = 0.0;    ///< design load on the masonry under it, kN
-    double stress = 0.0;  ///< MN/m²
-};
-
 double DesignStrength(const SPres& item, const input::SMateEC& mate) {
     return LongTermFactor * UsableStrength(item, mate.fk) / GammaMasonry;
 }
 
-double Beta(const SPres& item, double a, double l) {
-    return item.iLriCode == FixedBeta ? MaxBeta : C1Berechnung::CalcBeta(a, l);
+/// The enhancement factor of an area of that length along the wall and width across it, whose
+/// near edge lies at the distance a from the wall's end. A large area gets none.
+double Beta(const SPres& item, double a, double length, double width) {
+    return IsSmallArea(length * width, item.dw) ? C1Berechnung::CalcBeta(a, length) : 1.0;
 }
 
 /// To how many sides the load spreads along the wall.
@@ -55,12 +46,6 @@ double Sides(const SPres& item) {
 
 double PadWidth(const SPres& item) {
     return item.kissen_b_inp > 0.0 ? item.kissen_b_inp : item.dw;
-}
-
-/// The distance from the end of the wall to the near edge of what is centred on the bearing and
-/// that long: a1 less its overhang on that side. One that reaches past the end has none.
-double EndDistance(const SPres& item, double length) {
-    return item.a1 - (length - item.ll) * 0.5;
 }
 
 /// The design weight, kN, of that many m² of the plastered wall.
@@ -73,12 +58,18 @@ double Choose(double entered, double required, double rounded) {
     return IsLonger(entered, required) ? entered : rounded;
 }
 
-/// The length over which the bearing load, and the line load beside the bearing, must spread to
-/// stay within the strength. There is none when the line load alone uses the strength up.
-std::optional<double> RequiredLength(const SPres& item, const SPresErg& erg, double strength) {
+/// The length rounded up to whole centimetres, at least one.
+double WholeCentimetres(double length) {
+    return std::max(1.0, StepsToCover(length, 0.01)) / units::CmPerM;
+}
+
+/// The length over which a load on the bearing, and the line load beside the bearing, must spread
+/// to stay within the strength. There is none when the line load alone uses the strength up.
+std::optional<double> RequiredLength(const SPres& item, double lineLoad, double load,
+                                     double strength) {
     const double resistance = strength * units::KNPerMN * PadWidth(item);  // kN/m
-    if (!(resistance > std::max(erg.pl_d, 0.0))) return std::nullopt;
-    return item.ll + std::max(0.0, (erg.unter_a - resistance * item.ll) / (resistance - erg.pl_d));
+    if (!(resistance > std::max(lineLoad, 0.0))) return std::nullopt;
+    return item.ll + std::max(0.0, (load - resistance * item.ll) / (resistance - lineLoad));
 }
 
 void NameLoadSource(const SPres& item, SPresErg& erg) {
@@ -90,8 +81,8 @@ void NameLoadSource(const SPres& item, SPresErg& erg) {
 }
 
 void CheckBearing(const SPres& item, SPresErg& erg) {
-    erg.pl_d = item.DesignValue(item.plg, item.plq);
-    erg.ned0 = item.DesignValue(item.paufg, item.paufq);
+    erg.pl_d = DesignPressure(item, item.plg, item.plq);
+    erg.ned0 = DesignPressure(item, item.paufg, item.paufq);
     erg.unter_a = erg.ned0;
     if (item.kld == 1 && erg.pl_d > MinLineLoad) erg.unter_a += erg.pl_d * item.ll;
     erg.unter_nedc = erg.unter_a;
@@ -102,7 +93,8 @@ void CheckBearing(const SPres& item, SPresErg& erg) {
     erg.sMoertel = item.mateEC.nameMrt;
     erg.sStein = item.mateEC.nameGrp;
     erg.fd = erg.fd_kopie = DesignStrength(item, item.mateEC);
-    erg.beta = Beta(item, item.a1, item.ll);
+    erg.flaeche_klein = IsSmallArea(area, item.dw);
+    erg.beta = Beta(item, item.a1, item.ll, item.bl);
     erg.zul_sigma = erg.beta * erg.fd;
     erg.unter_nrdc = erg.beta * area * erg.fd * units::KNPerMN;
 }
@@ -121,73 +113,99 @@ void ChooseRemedy(const SPres& item, SPresErg& erg) {
     erg.kissen = Exceeds(erg.vorh_sigma, erg.fd_wirk);
 }
 
-/// The pad of that length: at least as high as it overhangs the bearing. One that only spreads the
-/// load across the wall overhangs nothing, but still needs a course to exist.
-Pad PadOfLength(const SPres& item, const SPresErg& erg, double length) {
-    const double overhang = std::max(0.0, (length - item.ll) / Sides(item));
-    Pad pad{.length = length};
+/// Where a pad lies along the wall.
+struct Placement {
+    double endDistance = 0.0;  ///< of its near edge from the end of the wall, m
+    double overhang = 0.0;     ///< the larger of its overhangs beyond the bearing, m
+    bool flush = false;        ///< laid flush with the end, for want of room to be centred
+};
+
+/// A pad lies centred on the bearing where the wall leaves room for that. Otherwise, and always
+/// at the end of a wall where the load spreads to one side, it lies flush with the end and grows
+/// inward, so that none of it is counted beyond the end.
+Placement Place(const SPres& item, double length) {
+    const double spare = std::max(0.0, length - item.ll);
+    const double centred = item.a1 - spare / 2.0;
+    if (!item.IsOneSided() && !IsLonger(0.0, centred)) {
+        return {.endDistance = centred, .overhang = spare / 2.0};
+    }
+    const double endSide = std::clamp(item.a1, 0.0, spare);
+    return {.endDistance = 0.0, .overhang = std::max(endSide, spare - endSide), .flush = true};
+}
+
+struct Pad {
+    double length = 0.0;  ///< m
+    double height = 0.0;  ///< m
+    double weight = 0.0;  ///< design value, kN
+    double load = 0.0;    ///< design load on the masonry under it, kN
+    double stress = 0.0;  ///< MN/m²
+    Placement place;
+    double beta = 0.0;        ///< its enhancement factor
+    double strength = 0.0;    ///< design strength of the masonry under it, MN/m²
+    double resistance = 0.0;  ///< kN
+
+    bool Holds() const { return IsFulfilled(load, resistance); }
+};
+
+/// The pad of that length on masonry of that design strength: at least as high as it overhangs the
+/// bearing. One that only spreads the load across the wall overhangs nothing, but still needs a
+/// course to exist.
+Pad PadOfLength(const SPres& item, const SPresErg& erg, double length, double strength) {
+    Pad pad{.length = length, .place = Place(item, length), .strength = strength};
+    const double overhang = pad.place.overhang;
     const double courses = std::max(1.0, StepsToCover(overhang, PadCourse));
     pad.height = Choose(item.kissen_h_inp, overhang, courses * PadCourse);
-    pad.weight =
-        (ConcreteWeight * PadWidth(item) + 2.0 * item.putz) * length * pad.height * item.gamma_g;
-    pad.load = erg.unter_a + pad.weight + Sides(item) * overhang * erg.pl_d;
-    pad.stress = Stress(pad.load, length * PadWidth(item));
+    const double width = PadWidth(item);
+    pad.weight = (ConcreteWeight * width + 2.0 * item.putz) * length * pad.height * item.gamma_g;
+    pad.load = erg.unter_a + pad.weight + std::max(0.0, length - item.ll) * erg.pl_d;
+    pad.stress = Stress(pad.load, length * width);
+    pad.beta = Beta(item, pad.place.endDistance, length, width);
+    pad.resistance = pad.beta * strength * width * length * units::KNPerMN;
     return pad;
 }
 
-/// The length that the pad's load needs, now that its own weight is known.
-double LengthForLoad(const SPres& item, const SPresErg& erg, const Pad& pad) {
-    return pad.load / (erg.fd_wirk * units::KNPerMN * PadWidth(item));
+/// The shortest pad there is: one that covers the bearing, from the wall's end where it lies flush
+/// with it at the end of a wall.
+double ShortestPad(const SPres& item) {
+    return item.IsOneSided() ? std::max(0.0, item.a1) + item.ll : item.ll;
 }
 
-/// The pad that the bearing gets, and what it is verified with.
+/// The length that the pad's load needs with the pad's enhancement and strength.
+double LengthForLoad(const SPres& item, const Pad& pad) {
+    const double length = pad.load / (pad.beta * pad.strength * units::KNPerMN * PadWidth(item));
+    return std::max(length, ShortestPad(item));
+}
+
+/// The pad that the bearing gets.
 struct PadChoice {
     Pad pad;
-    double required = 0.0;       ///< the length that its load requires, m
-    double lengthForBeta = 0.0;  ///< the length that its enhancement goes by, m
-    bool sized = false;          ///< some length suffices
+    double required = 0.0;  ///< the length that its load requires, m
+    bool sized = false;     ///< some length suffices
 };
 
-/// Lengthens a pad until the masonry carries it. There is none when no length will do.
-std::optional<PadChoice> Lengthen(const SPres& item, const SPresErg& erg, const Pad& first) {
-    Pad pad = first;
-    for (int step = 1; step <= MaxPadSteps; ++step) {
-        const double required = LengthForLoad(item, erg, pad);
-        pad = PadOfLength(item, erg, first.length + step * PadLengthStep);
-        if (IsFulfilled(pad.stress, erg.zul_sigma)) {
-            return PadChoice{
-                .pad = pad, .required = required, .lengthForBeta = pad.length, .sized = true};
-        }
+/// The shortest pad that holds its load, starting from the length that the bearing load needs and
+/// growing in steps; or, when no length will do, the first one tried.
+PadChoice ChoosePad(const SPres& item, const SPresErg& erg, double strength) {
+    const std::optional<double> required =
+        RequiredLength(item, erg.pl_d, erg.unter_a, erg.fd_wirk);
+    const double estimate = required.value_or(std::abs(item.ll));
+    double start = Choose(item.kissen_l_inp, estimate, WholeCentimetres(estimate));
+    // Laid from the end of the wall, it must still reach over the bearing.
+    if (IsLonger(ShortestPad(item), start)) start = WholeCentimetres(ShortestPad(item));
+
+    const Pad first = PadOfLength(item, erg, start, strength);
+    const PadChoice none{.pad = first, .required = estimate, .sized = false};
+    if (!required) return none;
+    for (int step = 0; step <= MaxPadSteps; ++step) {
+        const Pad pad =
+            step == 0 ? first : PadOfLength(item, erg, first.length + step * PadLengthStep, strength);
+        if (pad.Holds()) return {.pad = pad, .required = LengthForLoad(item, pad), .sized = true};
     }
-    return std::nullopt;
+    return none;
 }
 
-/// The shortest pad that does, or, when no length will do, the first one tried.
-PadChoice ChoosePad(const SPres& item, const SPresErg& erg) {
-    const std::optional<double> required = RequiredLength(item, erg, erg.fd_wirk);
-    const double length = required.value_or(std::abs(item.ll));
-    const double wholeCentimetres = std::max(1.0, StepsToCover(length, 0.01)) / units::CmPerM;
-    const Pad first = PadOfLength(item, erg, Choose(item.kissen_l_inp, length, wholeCentimetres));
-    const PadChoice asFirst{.pad = first,
-                            .required = length,
-                            .lengthForBeta = first.length,
-                            .sized = required.has_value()};
-    if (!required || erg.hoeher || IsFulfilled(first.stress, erg.zul_sigma)) return asFirst;
-
-    if (item.kissen_h_inp != 0.0) {
-        // A pad of entered height is verified as it is. Only its enhancement factor goes by the
-        // next length, which errs on the safe side.
-        return {.pad = first,
-                .required = LengthForLoad(item, erg, first),
-                .lengthForBeta = first.length + PadLengthStep,
-                .sized = true};
-    }
-    if (const std::optional<PadChoice> longer = Lengthen(item, erg, first)) return *longer;
-    return {.pad = first, .required = length, .lengthForBeta = first.length, .sized = false};
-}
-
-void SizePad(const SPres& item, SPresErg& erg, SWorkingValues& values) {
-    const PadChoice choice = ChoosePad(item, erg);
+void RecordPad(const SPres& item, const PadChoice& choice, SPresErg& erg,
+               SWorkingValues& values) {
     const Pad& pad = choice.pad;
     erg.kissen_fehler = !choice.sized;
     erg.kissen_l_erf = choice.required;
@@ -196,30 +214,52 @@ void SizePad(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     erg.kissen_h_gew = pad.height;
     erg.kissen_sigma = pad.stress;
     erg.kissen_nedc = pad.load;
+    erg.kissen_beta = pad.beta;
+    erg.kissen_flaeche_klein = IsSmallArea(pad.length * erg.kissen_b_gew, item.dw);
+    erg.kissen_fd = pad.strength;
+    erg.kissen_abstand = pad.place.endDistance;
+    erg.kissen_buendig = pad.place.flush;
     values.kissen_g = pad.weight;
-    const double beta = Beta(item, EndDistance(item, pad.length), choice.lengthForBeta);
-    erg.kissen_nrdc =
-        choice.sized ? beta * erg.fd * PadWidth(item) * pad.length * units::KNPerMN : 0.0;
+    erg.kissen_nrdc = choice.sized ? pad.resistance : 0.0;
 }
 
-/// Sizes the block of stronger masonry that spreads the load until the wall's own masonry holds.
+/// Sizes the pad on the masonry that the load would need below it. On stronger masonry, a pad that
+/// holds on the wall's own strength as well needs no block under it.
+void SizePad(const SPres& item, SPresErg& erg, SWorkingValues& values) {
+    PadChoice choice = ChoosePad(item, erg, erg.fd_wirk);
+    if (erg.hoeher && choice.sized) {
+        const Pad onWall = PadOfLength(item, erg, choice.pad.length, erg.fd);
+        if (onWall.Holds()) {
+            choice = {.pad = onWall, .required = LengthForLoad(item, onWall), .sized = true};
+            erg.hoeher = false;
+            erg.fk_unten = 0.0;
+        }
+    }
+    RecordPad(item, choice, erg, values);
+}
+
+/// Sizes the block of stronger masonry that spreads the load, and the weight of a pad on it, until
+/// the wall's own masonry holds. It is at least as long as what it carries.
 void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values) {
-    const std::optional<double> required = RequiredLength(item, erg, erg.fd);
+    const double fromAbove = erg.unter_a + values.kissen_g;
+    const std::optional<double> required = RequiredLength(item, erg.pl_d, fromAbove, erg.fd);
     erg.hoeher_fehler = !required;
-    erg.unter_l_erf = required.value_or(std::abs(item.ll));
+    const double loadedLength = erg.kissen ? erg.kissen_l_gew : item.ll;
+    erg.unter_l_erf = std::max(required.value_or(std::abs(item.ll)), loadedLength);
     const double wholeUnits =
         FirstUnitLength + StepsToCover(erg.unter_l_erf - FirstUnitLength, UnitLength) * UnitLength;
     erg.unter_l_gew = Choose(item.unter_l_inp, erg.unter_l_erf, wholeUnits);
 
-    const double loadedLength = erg.kissen ? erg.kissen_l_gew : item.ll;
-    erg.unter_h_erf = SpreadSlope * (erg.unter_l_gew - loadedLength) / Sides(item);
-    if (std::abs(erg.unter_h_erf) < LengthNoise) erg.unter_h_erf = 0.0;
+    // Under a pad that lies flush with the wall's end, the block does too and spreads to one side.
+    const double sides = erg.kissen && erg.kissen_buendig ? 1.0 : Sides(item);
+    erg.unter_h_erf = std::max(0.0, SpreadSlope * (erg.unter_l_gew - loadedLength) / sides);
+    if (erg.unter_h_erf < LengthNoise) erg.unter_h_erf = 0.0;
     const double courses = std::max(1.0, StepsToCover(erg.unter_h_erf, UnitCourse));
     erg.unter_h_gew = Choose(item.unter_h_inp, erg.unter_h_erf, courses * UnitCourse);
 
     values.hoeher_g =
         WallWeight(item, (erg.unter_h_gew + item.tl) * erg.unter_l_gew - item.tl * item.ll);
-    values.hoeher_n = (wholeUnits - item.ll) * erg.pl_d + erg.unter_a + values.hoeher_g;
+    values.hoeher_n = (wholeUnits - item.ll) * erg.pl_d + fromAbove + values.hoeher_g;
     erg.hoeher_a = erg.nedcu = values.hoeher_n;
     erg.hoeher_sigma = Stress(values.hoeher_n, erg.unter_l_gew * item.dw);
     if (required) erg.nrdcu = erg.fd * erg.unter_l_gew * item.dw * units::KNPerMN;
@@ -243,9 +283,9 @@ void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     // the wall. What carries it is as long along the wall as the bearing or the pad; the pad's
     // width runs across the wall and does not count.
     const double loaded = std::max(item.ll, erg.kissen_l_gew);
+    const double endDistance = erg.kissen ? erg.kissen_abstand : item.a1;
     const double spread = depth / SpreadSlope;
-    const double length =
-        loaded + spread + std::min(std::max(0.0, EndDistance(item, loaded)), spread);
+    const double length = loaded + spread + std::min(std::max(0.0, endDistance), spread);
     values.hw_halbe = item.hw / 2.0;
     values.h_halbe = depth;
     values.l_halbe = length;
@@ -284,12 +324,13 @@ int C1Berechnung::CalcPres(int i) {
     ChooseRemedy(item, erg);
     if (erg.kissen) SizePad(item, erg, *this);
     if (erg.hoeher) SizeStrongerBlock(item, erg, *this);
-    if (Exceeds(erg.vorh_sigma, erg.fd)) CheckHalfStorey(item, erg, *this);
+    // The bearing stress says nothing of buckling, so the wall is checked wherever it can be.
+    CheckHalfStorey(item, erg, *this);
 
     // Items of a kind that is not written never end the job.
     if (eingabe.modulename == "M8") {
-        RequireArea(eingabe, item, "pres",
-                    {erg.vorh_sigma, erg.kissen_sigma, erg.hoeher_sigma, halbe_sigma});
+        RequireArea(eingabe, item, "pres", {erg.vorh_sigma, erg.kissen_sigma, erg.hoeher_sigma});
+        RequireArea(eingabe, item, "pres", {halbe_sigma}, AreaOf::Wall);
     }
     return 1;
 }

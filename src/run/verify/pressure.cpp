@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "host/host/qor.h"
@@ -26,17 +27,30 @@ double Enhancement(double a, double l) {
     return l > 0.0 ? std::min(1.0 + 0.1 * a / l, MaxBeta) : 1.0;
 }
 
+bool IsSmallArea(double area, double thickness) {
+    constexpr double AreaNoise = 1e-12;  // m²
+    return area <= 2.0 * thickness * thickness + AreaNoise;
+}
+
+double AdverseVariable(double variable) {
+    return std::max(variable, 0.0);
+}
+
+double DesignPressure(const input::SItem& item, double permanent, double variable) {
+    return item.DesignValue(permanent, AdverseVariable(variable));
+}
+
 double UsableStrength(const input::SPressure& item, double fk) {
     return std::min({item.bl, item.ll, item.dw, fk}) < 0.0 ? 0.0 : fk;
 }
 
 void RequireArea(const C1Eingabe& eingabe, const input::SPressure& item, const char* tag,
-                 std::initializer_list<double> stresses) {
+                 std::initializer_list<double> stresses, AreaOf area) {
     if (std::none_of(stresses.begin(), stresses.end(), [](double s) { return std::isinf(s); })) {
         return;
     }
     for (const auto& [key, size] : {std::pair{"bl", item.bl}, {"ll", item.ll}, {"dw", item.dw}}) {
-        if (size != 0.0) continue;
+        if (size != 0.0 || (area == AreaOf::Wall && key != std::string_view("dw"))) continue;
         eingabe.qor.Fehler(
             platform::Format("Pressung in %s \"%s\" nicht berechenbar: %s muss größer als 0 sein",
                              tag, item.name.c_str(), key));

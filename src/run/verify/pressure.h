@@ -17,12 +17,28 @@ double Stress(double force, double area);
 /// The enhancement factor of a loaded area of length l at the distance a from the end of the wall.
 double Enhancement(double a, double l);
 
+/// Whether a loaded area, m², is small enough in a wall of that thickness, m, for its strength to
+/// be raised: A1 <= 2 t², 6.1.3. An area on its limit is within it.
+bool IsSmallArea(double area, double thickness);
+
+/// The design value of a load of a permanent and a variable part, kN. A variable part that acts
+/// against the pressure may be absent and so relieves nothing: its lower partial factor is 0,
+/// EN 1990 Table A1.2(B).
+double DesignPressure(const input::SItem& item, double permanent, double variable);
+
+/// The variable part of a load as it enters the design value: 0 when it acts against the pressure.
+double AdverseVariable(double variable);
+
 /// The strength fk that the item may count on. A negative size or strength makes it 0, so that no
 /// product of two such values can pass a check.
 double UsableStrength(const input::SPressure& item, double fk);
 
-/// Ends the job when a stress is infinite because a size of the item is 0, naming that size.
+/// The sizes of an item that an area is made of.
+enum class AreaOf { Load, Wall };
+
+/// Ends the job when a stress is infinite because a size of the item is 0, naming that size: of
+/// the loaded area bl, ll or dw, of a section through the wall dw alone.
 void RequireArea(const C1Eingabe& eingabe, const input::SPressure& item, const char* tag,
-                 std::initializer_list<double> stresses);
+                 std::initializer_list<double> stresses, AreaOf area = AreaOf::Load);
 
 }  // namespace tolmar

@@ -139,6 +139,7 @@ struct SPresErg {
     double fd = 0.0;          ///< design strength
     double fd_kopie = 0.0;    ///< the same as fd
     double beta = 0.0;        ///< enhancement factor
+    bool flaeche_klein = false;  ///< its area is at most 2 dw², so beta may exceed 1
     double vorh_sigma = 0.0;  ///< stress
     double zul_sigma = 0.0;   ///< beta fd
     double unter_a = 0.0;     ///< point load with the line load on the bearing
@@ -156,6 +157,11 @@ struct SPresErg {
     double kissen_sigma = 0.0;   ///< stress under it
     double kissen_nedc = 0.0;    ///< load under it, its weight included
     double kissen_nrdc = 0.0;    ///< resistance under it
+    double kissen_beta = 0.0;    ///< its enhancement factor
+    bool kissen_flaeche_klein = false;  ///< its area is at most 2 dw², so kissen_beta may exceed 1
+    double kissen_fd = 0.0;      ///< design strength of the masonry that it lies on
+    double kissen_abstand = 0.0;  ///< distance of its near edge from the end of the wall, m
+    bool kissen_buendig = false;  ///< it lies flush with the end, having no room to be centred
 
     // The block of stronger masonry
     /// The bearing does not suffice and the masonry below is stronger: a pad is sized on that

@@ -11,12 +11,11 @@ namespace {
 
 constexpr double BetaAcrossWall = 1.3;
 constexpr double SmallSectionFactor = 1.25;
-constexpr double AreaNoise = 1e-12;  ///< m²
 
 /// The strength may be raised only for a small area that is loaded near the wall's axis. A value
 /// on its limit is within it, although 0.30 / 6 is a hair less than 0.05 in binary.
 void CheckConditions(const input::STfpr& item, result::STfprErg& erg) {
-    erg.flaeche_klein = erg.flaeche <= 2.0 * item.dw * item.dw + AreaNoise;
+    erg.flaeche_klein = IsSmallArea(erg.flaeche, item.dw);
     erg.ausmitte_klein = std::abs(item.el) <= item.dw / 6.0 + LengthNoise;
 }
 
@@ -35,7 +34,7 @@ int C1Berechnung::CalcTfpr(int i) {
     erg.bl = item.bl;
     erg.ll = item.ll;
     erg.flaeche = item.bl * item.ll;
-    erg.ned = item.DesignValue(item.paufg, item.paufq);
+    erg.ned = DesignPressure(item, item.paufg, item.paufq);
     if (item.kae == 1) erg.ned += item.paufa * item.gamma_a;
     erg.nedc = erg.ned;
     erg.sigma_d = Stress(erg.ned, erg.flaeche);

@@ -126,10 +126,12 @@ protected:
     }
 
     /// With the slab they are 1.2 m deep, which is then the margin on either side of the bearing.
+    /// The pad is 0.4 m long along the wall; its width across it does not show in the section.
     void AddPadAndStrongerMasonry() {
         result.kissen = result.hoeher = true;
         result.kissen_h_gew = 0.2;
-        result.kissen_b_gew = 0.4;
+        result.kissen_l_gew = 0.4;
+        result.kissen_b_gew = 0.24;
         result.unter_h_erf = 0.5;
         result.unter_l_gew = 1;
     }
@@ -213,7 +215,7 @@ TEST_F(BearingSketch, StressUnderTheBearingShowsThroughTheStrongerMasonry) {
 // Wall, slab, the stress under the bearing; then the pad, and the block with the stress under it.
 TEST_F(BearingSketch, ShowsWhatTheVerificationCountsOnAndNothingElse) {
     result.kissen_h_gew = 0.125;
-    result.kissen_b_gew = 0.4;
+    result.kissen_l_gew = 0.4;
     result.unter_l_gew = 0.49;
     const struct {
         bool pad, block;
@@ -239,8 +241,23 @@ TEST_F(BearingSketch, ShowsWhatTheVerificationCountsOnAndNothingElse) {
 TEST_F(BearingSketch, PadShowsThroughTheStressBlock) {
     result.kissen = true;
     result.kissen_h_gew = 0.125;
-    result.kissen_b_gew = 0.4;
+    result.kissen_l_gew = 0.4;
+    result.kissen_b_gew = 0.24;
     EXPECT_THAT(Draw(&C1Skizze::PlotPres).shapes.back(), Covers(0.9, 1.3, 0.465, 0.465));
+}
+
+// 0.05 m from the wall's end, a pad of 0.4 m under the bearing of 0.2 m has no room to be centred:
+// it lies flush with the end, which the picture then shows at the pad's near edge, 0.05 m before
+// the bearing at 1.0.
+TEST_F(BearingSketch, APadWithoutRoomToBeCentredLiesFlushWithTheEnd) {
+    result.kissen = result.kissen_buendig = true;
+    result.kissen_h_gew = 0.2;
+    result.kissen_l_gew = 0.4;
+    result.kissen_b_gew = 0.24;
+    item.a1 = 0.05;
+    EXPECT_THAT(Polygons(Draw(&C1Skizze::PlotPres)),
+                ElementsAre(Covers(0.95, 2.2, 0, 1.25), Covers(0.95, 2.2, 0, 0.34),
+                            Covers(0.95, 1.35, 0.34, 0.54), Covers(0.95, 1.35, 0.34, 0.64)));
 }
 
 TEST_F(BearingSketch, LabelsKeepApartWhereTheirLevelsMeet) {

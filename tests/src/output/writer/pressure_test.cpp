@@ -52,14 +52,18 @@ TEST(WritePres, ReportAndResultsAgreeOnEveryCheck) {
         const char* inResults;
         const char* inReport;
     } cases[] = {
-        {"the bearing suffices", Pres(), "+   ", "+"},
+        // The wall at half the storey height is checked whatever the stress under the bearing.
+        {"the bearing suffices", Pres(), "+  +", "++"},
         {"only thanks to beta", Pres("paufg='100'"), "+  +", "++"},
         {"a pad", Pres("paufg='150'"), "-+ +", "-++"},
         {"stronger masonry", Pres("paufg='150'", Stronger), "- ++", "-++"},
-        {"a pad on stronger masonry", Pres("paufg='260'", Stronger), "--++", "--++"},
-        // The pad is sized on the masonry below, so the report shows that masonry too.
-        {"a pad on masonry only slightly stronger", Pres("paufg='150'", SlightlyStronger), "-+++",
-         "-+++"},
+        // A pad of 0.22 m on fd = 5.1 carries 1.5 · 5.1 · 0.24 · 0.22 = 403.9 kN; on the wall's 1.7
+        // only 134.6 kN, so a block spreads the load.
+        {"a pad on stronger masonry", Pres("paufg='260'", Stronger), "-+++", "-+++"},
+        // The pad sized on the masonry below, 0.28 m, also holds on the wall's own: 150.1 kN
+        // against 1.5 · 1.7 · 0.24 · 0.28 = 171.4 kN. It needs no block.
+        {"a pad on masonry only slightly stronger", Pres("paufg='150'", SlightlyStronger), "-+ +",
+         "-++"},
         {"stronger masonry that need not spread the load",
          Pres("paufg='80' bl='0.12' ll='0.24'", Stronger), "- ++", "-++"},
         {"the line load alone is too much for any pad", Pres("paufg='150' plg='500'"), "-- -",
@@ -81,14 +85,13 @@ TEST(WritePres, ReportAndResultsAgreeOnEveryCheck) {
 }
 
 // With beta = 1 the bearing carries 408 kN per m of its length.
-TEST(WritePres, LoadThatEqualsTheResistanceNeedsNoRemedyAndNoFurtherCheck) {
+TEST(WritePres, LoadThatEqualsTheResistanceNeedsNoRemedy) {
     for (const std::string load : {"ll='0.15' paufg='61.2'", "ll='0.175' paufg='71.4'",
                                    "ll='0.2' paufg='81.6'", "ll='0.3' paufg='122.4'"}) {
         SCOPED_TRACE(load);
         const Written job("M8", Pres("lri='1' a1='0' " + load));
-        EXPECT_EQ(VerdictsInResults(job), "+   ");
+        EXPECT_EQ(VerdictsInResults(job), "+  +");
         EXPECT_EQ(job.Count("NEdc = NRdc"), 1);
-        EXPECT_EQ(job.Count("entfällt"), 1);
     }
 }
 
@@ -110,15 +113,25 @@ TEST(WritePres, OnlyTheFailedVerdictIsBold) {
     EXPECT_THAT(job.rtf, testing::Not(testing::ContainsRegex(R"(\\b +NEdc < NRdc)")));
 }
 
+// Half of 2.6 m lies above the bearing 1.5 m down: there is no section to check, and the report
+// says so, not that the check is unnecessary.
 TEST(WritePres, HalfStoreyCheckThatCannotRunGetsNoVerdict) {
-    const Written job("M8", Pres("paufg='100' tl='1.5'"));
-    EXPECT_EQ(VerdictsInResults(job), "+   ");
-    EXPECT_EQ(job.Count("Geschosshöhe") + job.Count("erbracht"), 0);
+    for (const char* load : {"paufg='100'", "paufg='150'"}) {
+        SCOPED_TRACE(load);
+        const Written job("M8", Pres(std::string("tl='1.5' ") + load));
+        EXPECT_EQ(VerdictsInResults(job).back(), ' ');
+        EXPECT_EQ(job.Count("erbracht") + job.Count("Pressung in halber Geschosshöhe"), 0);
+        EXPECT_THAT(job.lines, Contains("Nachweis in halber Geschosshöhe entfällt, da die halbe "
+                                        "Geschosshöhe nicht unterhalb von Auflager und "
+                                        "Betonschwelle liegt"));
+    }
 }
 
 // The wall carries 1.7 * 240 = 408 kN/m, so 150 kN need 0.368 m: 0.37 m of pad, which overhangs by
 // 0.085 m and so is two courses high, or 0.49 m of masonry, 1.73 * (0.49 - 0.2) / 2 = 0.251 m
 // high. 80 kN on a bearing 0.24 m long need no more than its length: that block is one course.
+// The pad, 1 - 0.085 m from the wall's end, has beta = 1 + 0.1 * 0.915 / 0.37 = 1.2473, so its
+// load of 150 + 6 * 0.37 * 0.125 = 150.2775 kN needs 150.2775 / (1.2473 * 408) = 0.2953 m.
 TEST(WritePres, SizesGoBackIntoTheirOwnItem) {
     std::string items = Pres() + Pres("paufg='150'") + Pres("paufg='150'", Stronger) +
                         Pres("paufg='80' bl='0.12' ll='0.24'", Stronger);
@@ -135,7 +148,7 @@ TEST(WritePres, SizesGoBackIntoTheirOwnItem) {
                                     {block, "kissen_l_gew"}}) {
         EXPECT_STREQ(KXDOM_GetString(item, key), "");
     }
-    for (const auto& [item, key, size] : {std::tuple{pad, "kissen_l_erf", 0.368},
+    for (const auto& [item, key, size] : {std::tuple{pad, "kissen_l_erf", 0.2953},
                                           {pad, "kissen_l_gew", 0.37},
                                           {pad, "kissen_b_gew", 0.24},
                                           {pad, "kissen_h_gew", 0.125},
@@ -152,8 +165,8 @@ TEST(WritePres, SizesGoBackIntoTheirOwnItem) {
     }
     EXPECT_THAT(
         job.lines,
-        IsSupersetOf({"zugehörige Bereichshöhe|[m]|0.251", "gewählte Bereichshöhe|[m]|0.375",
-                      "zugehörige Bereichshöhe|[m]|0.000", "gewählte Bereichshöhe|[m]|0.125"}));
+        IsSupersetOf({"zugehörige Bereichshöhe|[m]|0.251", "gewählte Bereichshöhe|[m]|0.3750",
+                      "zugehörige Bereichshöhe|[m]|0.000", "gewählte Bereichshöhe|[m]|0.1250"}));
 }
 
 TEST(WritePres, OtherModulesLeaveTheInputAlone) {
@@ -181,8 +194,9 @@ TEST(WriteTfpr, ConditionsGoByTheSizeOfAreaAndEccentricity) {
         {"el='-0.04'", "|e|<= t/6||Bedingung erfüllt"},
         {"dw='0.3' el='0.05'", "|e|<= t/6||Bedingung erfüllt"},
         {"dw='0.3' bl='0.2' ll='0.9'", "|A1|<=  2 * t²||Bedingung erfüllt"},
-        {"el='0.041'", "|e|> t/6||Bedingung nicht erfüllt !!!"},
-        {"el='-0.041'", "|e|> t/6||Bedingung nicht erfüllt !!!"},
+        // The condition is on the eccentricity's size, which the line names so.
+        {"el='0.041'", "||e||> t/6||Bedingung nicht erfüllt !!!"},
+        {"el='-0.041'", "||e||> t/6||Bedingung nicht erfüllt !!!"},
         {"bl='0.24' ll='0.48'", "|A1|<=  2 * t²||Bedingung erfüllt"},
         {"bl='0.24' ll='0.49'", "|A1|>  2 * t²||Bedingung nicht erfüllt !!!"}};
     for (const auto& [changes, line] : cases) {

@@ -75,7 +75,8 @@ TEST(BearingPressure, TheEnhancementGrowsWithTheDistanceFromTheWallsEnd) {
         const char* keys;
         double beta;
     } cases[] = {{"a1=0", 1.0},    {"a1=-1", 1.0},      {"a1=0.48", 1.2},
-                 {"a1=0.73", 1.5}, {"a1=0 lri=0", 1.5}, {"a1=0.48 lri=-1", 1.2}};
+                 {"a1=0.73", 1.5}, {"a1=0 lri=0", 1.0}, {"a1=0.48 lri=0", 1.2},
+                 {"a1=0.48 lri=-1", 1.2}};
     for (const auto& [keys, beta] : cases) {
         EXPECT_THAT(Pres(keys).unter_nrdc, About(beta * 97.92)) << keys;
     }
@@ -85,30 +86,42 @@ TEST(BearingPressure, ABearingThatSufficesNeedsNothingMore) {
     const SPresErg erg = Pres("paufg=40 paufq=20 plq=10 kld=1 kae=1 kgfs=1 posidx=2", "fk=9");
     EXPECT_THAT(erg.unter_nedc, About(54.0 + 20.0 + 2.4));
     EXPECT_THAT(erg.vorh_sigma, About(1.3264, 0.0001));
-    EXPECT_FALSE(erg.kissen || erg.hoeher || erg.halbe);
+    EXPECT_FALSE(erg.kissen || erg.hoeher);
+    EXPECT_TRUE(erg.halbe) << "the bearing stress says nothing of the wall's buckling";
     EXPECT_THAT((std::array{erg.pos_woel, erg.pos_stur, erg.pos_flas}), ElementsAre(0, 3, 0));
 }
 
+// The pad starts at the length that the bearing load needs, F / 408 kN/m, in whole centimetres,
+// and grows by 5 cm until its load, F + 1.35 (25 · 0.24 + 0.5) l h + the line load on the
+// overhang, is within its resistance, 408 kN/m · l · beta. The required length printed is then
+// load / (408 beta), never less than the bearing. Where a centred pad would reach past the wall's
+// end, it lies flush with the end and is as high as its whole overhang, with beta = 1.
 TEST(BearingPressure, APadIsSizedInCentimetresAndCourses) {
-    // Load under the pad: F + 1.35 (25 · 0.24 + 0.5) l h + the line load on the overhang.
     const struct {
         const char* keys;
         double required, length, height, load;
     } cases[] = {
-        {"paufq=122.808", 0.301, 0.31, 0.0625, 122.978},
-        {"paufq=122.808 lri=-1", 0.301, 0.31, 0.125, 123.148},
-        {"paufq=150 plq=20", 0.3742, 0.38, 0.125, 153.217},
-        {"paufq=122.808 kissen_l_inp=0.5 kissen_h_inp=0.2", 0.301, 0.5, 0.2, 123.686},
+        // At the end: 0.07 m of overhang on one side, two courses
+        {"paufq=122.808", 0.3018, 0.31, 0.125, 123.148},
+        {"paufq=122.808 lri=-1", 0.3018, 0.31, 0.125, 123.148},
+        {"paufq=150 plq=20", 0.3760, 0.38, 0.1875, 153.425},
+        // 0.3 m from the end a pad of 0.31 m lies centred, 0.035 m on either side: one course.
+        // beta = 1 + 0.1 · 0.265 / 0.31
+        {"paufq=122.808 a1=0.3", 122.978 / (408 * 1.08548), 0.31, 0.0625, 122.978},
+        // An entered height that covers the overhang of 0.13 m stands; at 0.12 m² the pad is
+        // larger than 2 t² = 0.1152 m² and gets no enhancement.
+        {"paufq=122.808 a1=0.3 kissen_l_inp=0.5 kissen_h_inp=0.2", 0.3032, 0.5, 0.2, 123.686},
         // A narrow bearing needs the pad's width but no more length: the pad is one course high.
         {"paufq=80 bl=0.12", 0.24, 0.24, 0.0625, 80.132},
         // An overhang of exactly two courses gets no third.
-        {"paufq=122.808 kissen_l_inp=0.49", 0.301, 0.49, 0.125, 123.345},
-        // 0.56 m exactly, with the enhancement of 1.2 covering the pad's weight
-        {"paufq=228.48 a1=0.48", 0.56, 0.56, 0.1875, 229.401},
+        {"paufq=122.808 a1=0.3 kissen_l_inp=0.49", 0.3023, 0.49, 0.125, 123.345},
+        // 0.56 m would carry 228.48 kN with beta = 1.2, but at 0.1344 m² it gets none, and its
+        // weight makes it grow by 5 cm.
+        {"paufq=228.48 a1=0.48", 0.5625, 0.61, 0.1875, 229.484},
         // Its own weight overloads the first pad of 0.49 m, so it grows by 5 cm.
-        {"paufq=199.9", 0.4913, 0.54, 0.1875, 200.788},
-        // With an entered height it does not, and its weight stays on the load.
-        {"paufq=199.9 kissen_h_inp=0.25", 0.4926, 0.49, 0.25, 200.975},
+        {"paufq=199.9", 0.4936, 0.54, 0.3125, 201.381},
+        // So does one of an entered height, which stands while it covers the overhang.
+        {"paufq=199.9 kissen_h_inp=0.4", 0.4946, 0.54, 0.4, 201.795},
     };
     for (const auto& [keys, required, length, height, load] : cases) {
         SCOPED_TRACE(keys);
@@ -129,13 +142,16 @@ TEST(BearingPressure, APadIsEnhancedByItsOwnDistanceFromTheWallsEnd) {
         const char* keys;
         double length, beta;
     } cases[] = {
-        // At the end of the wall, a pad of 0.31 m reaches past it and gets nothing.
+        // At the end of the wall, a pad of 0.31 m would reach past it: it lies flush and gets
+        // nothing.
         {"paufq=122.808", 0.31, 1.0},
-        // 0.85 - 0.08 = 0.77 m from the end
+        // 0.05 - 0.08 < 0: the same
+        {"paufq=160 a1=0.05", 0.40, 1.0},
+        // 0.85 - 0.08 = 0.77 m from the end, whichever way the load spreads
         {"paufq=160 a1=0.85", 0.40, 1.1925},
+        {"paufq=160 a1=0.85 lri=0", 0.40, 1.1925},
         // 1.12 m is not above 3 · 0.40 m, although the bearing's 1.2 m is above 3 · 0.24 m.
         {"paufq=160 a1=1.2", 0.40, 1.28},
-        {"paufq=160 lri=0", 0.40, 1.5},
     };
     for (const auto& [keys, length, beta] : cases) {
         const SPresErg erg = Pres(keys);
@@ -187,10 +203,16 @@ TEST(BearingPressure, StrongerMasonryBelowIsSizedInUnitsAndCourses) {
     EXPECT_THAT((std::array{narrow.unter_l_gew, narrow.unter_h_erf, narrow.unter_h_gew}),
                 ElementsAre(About(0.49), About(0.32005), About(0.375)));
 
-    // On fd = 2.267 the same load needs a pad of 0.38 m first, and spreads from its ends.
+    // On fd = 2.267 the same load needs a pad of 0.38 m first, which lies flush with the wall's
+    // end, 0.1875 m high, and weighs 1.35 · 6.5 · 0.38 · 0.1875 = 0.625 kN. The block carries
+    // that too: 0.24 + (204.625 - 97.92) / 408 = 0.5015 m, laid as 0.74 m; flush with the end
+    // under the pad, it spreads to one side from the pad's length.
     const SPresErg both = Pres("paufq=204", "fk=4");
     EXPECT_THAT(both.kissen_l_gew, About(0.38));
-    EXPECT_THAT(both.unter_h_erf, About(1.73 * 0.18));
+    EXPECT_THAT(both.unter_l_erf, About(0.50153, 0.00001));
+    EXPECT_THAT(both.unter_h_erf, About(1.73 * 0.36));
+    EXPECT_THAT(both.unter_h_gew, About(0.625));
+    EXPECT_THAT(both.nedcu, About(204.625 + 1.35 * 4.82 * 0.625 * 0.74, 0.001));
 
     const SPresErg overloaded = Pres("paufq=204 plq=450", "fk=9");
     EXPECT_TRUE(overloaded.hoeher_fehler);
@@ -223,14 +245,18 @@ TEST(BearingPressure, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEn
         double length, lineLoad;
     } cases[] = {
         {"paufq=120 a1=1", 0.24 + 2 * 0.7948, 0.0},
-        {"paufq=120 a1=0.5 lri=0", 0.24 + 0.7948 + 0.5, 0.0},
-        {"paufq=120 lri=0", 0.24 + 0.7948, 0.0},
+        {"paufq=110 a1=0.5 lri=0", 0.24 + 0.7948 + 0.5, 0.0},
+        {"paufq=90 lri=0", 0.24 + 0.7948, 0.0},
         {"paufq=120 a1=1 lri=-1", 0.24 + 2 * 0.7948, 0.0},
         // Of a line load the share beside the bearing's length counts, (l - ll) pl.
         {"paufq=70 a1=1 lri=0 ll=0.12 plq=10", 0.12 + 2 * 0.7948, 10 * 2 * 0.7948},
-        // A pad of 0.5 m, 0.1875 m high, overhangs by 0.13 m: s = 1.1875 / 1.73 = 0.6864 m.
-        {"paufq=204 a1=1", 0.5 + 2 * 0.6864, 0.0},
-        {"paufq=204 a1=0.75", 0.5 + 0.6864 + 0.62, 0.0},
+        // A pad of 0.5 m is larger than 2 t² and gets no enhancement, so its weight makes it
+        // 0.55 m, 0.1875 m high, overhanging by 0.155 m: s = 1.1875 / 1.73 = 0.6864 m.
+        {"paufq=204 a1=1", 0.55 + 2 * 0.6864, 0.0},
+        {"paufq=204 a1=0.75", 0.55 + 0.6864 + 0.595, 0.0},
+        // A pad that lies flush with the end, 0.55 m long and 0.25 m high for its overhang of
+        // 0.21 m, lets the load spread to one side only.
+        {"paufq=204 a1=0.1", 0.55 + 1.125 / 1.73, 0.0},
         // At the wall's end a one-sided pad of 0.55 m, 0.3125 m high: s = 1.0625 / 1.73.
         {"paufq=204 lri=-1", 0.55 + 0.6142, 0.0},
     };
@@ -311,7 +337,9 @@ TEST(Pressure, ALoadOnNoAreaNamesTheSizeToCorrect) {
     EXPECT_THAT(error("pres", "paufq=200 dw=0", "M8"), HasSubstr(" dw "));
     EXPECT_THAT(error("tfpr", "paufq=9 ll=0", "M9"), AllOf(HasSubstr("tfpr"), HasSubstr(" ll ")));
     EXPECT_EQ(error("pres", "paufq=9 bl=0", "M9"), "") << "the kind is not written";
-    EXPECT_EQ(error("pres", "bl=0 ll=0 dw=0", "M8"), "") << "no load, no stress";
+    EXPECT_THAT(error("pres", "bl=0 ll=0 dw=0", "M8"), HasSubstr(" dw "))
+        << "no load on the bearing, but the weight of the wall on no section";
+    EXPECT_EQ(error("pres", "bl=0 ll=0", "M8"), "") << "no load, no stress";
 }
 
 }  // namespace
