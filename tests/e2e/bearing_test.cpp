@@ -93,11 +93,11 @@ private:
 // A wall 11.5 cm thick with fk = 6: fd = 0.85 · 6 / 1.5 = 3.4 MN/m², so it carries 391 kN/m. The
 // load 1.35 · 200 + 1.5 · 80 = 390 kN needs a pad of 390 / 391 = 0.997 m, laid as 1.00 m. At
 // 0.115 m² that is larger than 2 t² = 0.02645 m² and gets no enhancement, so with its own weight it
-// fails its 391 kN and grows to 1.05 m; it overhangs the bearing by 0.4675 m and so is 8 courses,
+// fails its 391 kN and grows to 1.01 m; it overhangs the bearing by 0.4475 m and so is 8 courses,
 // 0.50 m, high. Half the storey lies 1.50 - 0.50 = 1.00 m below it, where the load has spread by
 // s = 1.00 / 1.73 = 0.578 m, towards the wall's end only as far as the pad's near edge lies from
-// it, a1 - 0.4675. At a1 = 0.3 the pad has no room to be centred and lies flush with the end: 11
-// courses, 0.6875 m, for its inner overhang of 0.635 m, and s = 0.8125 / 1.73 = 0.4697 m.
+// it, a1 - 0.4475. At a1 = 0.3 the pad has no room to be centred and lies flush with the end: 10
+// courses, 0.625 m, for its inner overhang of 0.595 m, and s = 0.875 / 1.73 = 0.5058 m.
 std::string ThinWall(const char* a1) {
     return std::string(
                "dw='0.115' hw='3.0' gamma_w='14' putz='0.25' lri='1' bl='0.115' "
@@ -110,9 +110,9 @@ TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEnd) {
         const char* a1;
         double length;  ///< m
     } cases[] = {
-        {"1.0", 1.05 + 0.5780 + 0.5325},  // 0.5325 m to the end
-        {"0.3", 1.05 + 0.4697},           // flush with the end
-        {"3.0", 1.05 + 2 * 0.5780},       // room on both sides
+        {"1.0", 1.01 + 0.5780 + 0.5525},  // 0.5525 m to the end
+        {"0.3", 1.01 + 0.5058},           // flush with the end
+        {"3.0", 1.01 + 2 * 0.5780},       // room on both sides
     };
     std::vector<std::string> items;
     for (const auto& c : cases) items.push_back(ThinWall(c.a1));
@@ -123,16 +123,16 @@ TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEnd) {
             << cases[k].a1;
     }
 
-    // At a1 = 1.0: the wall over l = 2.1605 m down to that level, and beside the pad,
-    // (2.1605 · 1.00 + 2.0455 · 0.50) m² at 1.35 (0.115 · 14 + 0.5) kN/m², is 9.068 kN; the pad
-    // weighs 1.35 (25 · 0.115 + 0.5) · 1.05 · 0.50 = 2.392 kN. phi = 0.85 - 0.0011 (0.75 · 3.0 /
-    // 0.115)² = 0.4289, so NRdc = 0.115 · 2.1605 · 0.4289 · 3.4 = 362.34 kN.
-    EXPECT_NEAR(run.Number(0, "kissen", "l_gew"), 1.05, 1e-9);
-    EXPECT_NEAR(run.Number(0, "halbe", "nedc"), 390 + 9.068 + 2.392, 0.005);
-    EXPECT_NEAR(run.Number(0, "halbe", "nrdc"), 362.34, 0.01);
-    EXPECT_NEAR(run.Number(0, "halbe", "ausnutz"), 401.460 / 362.34, 0.0001);
-    EXPECT_THAT(run.Section(0), Contains("Verteilungsbreite|[m]|2.161"));
-    EXPECT_THAT(run.Section(0), Contains("Tragwiderstand|NRdc|[kN]|362.34"));
+    // At a1 = 1.0: the wall over l = 2.1405 m down to that level, and beside the pad,
+    // (2.1405 · 1.00 + 2.0255 · 0.50) m² at 1.35 (0.115 · 14 + 0.5) kN/m², is 8.982 kN; the pad
+    // weighs 1.35 (25 · 0.115 + 0.5) · 1.01 · 0.50 = 2.301 kN. phi = 0.85 - 0.0011 (0.75 · 3.0 /
+    // 0.115)² = 0.4289, so NRdc = 0.115 · 2.1405 · 0.4289 · 3.4 = 358.99 kN.
+    EXPECT_NEAR(run.Number(0, "kissen", "l_gew"), 1.01, 1e-9);
+    EXPECT_NEAR(run.Number(0, "halbe", "nedc"), 390 + 8.982 + 2.301, 0.005);
+    EXPECT_NEAR(run.Number(0, "halbe", "nrdc"), 358.99, 0.01);
+    EXPECT_NEAR(run.Number(0, "halbe", "ausnutz"), 401.283 / 358.99, 0.0001);
+    EXPECT_THAT(run.Section(0), Contains("Verteilungsbreite|[m]|2.141"));
+    EXPECT_THAT(run.Section(0), Contains("Tragwiderstand|NRdc|[kN]|358.99"));
     EXPECT_THAT(run.Section(0), Contains("Abminderung Φ = Φ2||0.429"));
     EXPECT_THAT(run.Section(0), Contains("zul_σ < σh => Nachweis nicht erbracht."));
 }
@@ -253,6 +253,168 @@ TEST(Bearing, ResultsReportSketchAndInputShowTheSameRemedies) {
     }
     EXPECT_THAT(run.Section(2), Contains("design.Druckfestigkeit|fd|[MN/m²]|2.267"));
     EXPECT_THAT(run.Section(3), Contains("zugehörige Bereichshöhe|[m]|0.000"));
+}
+
+// A bearing of 1.0 m on a wall 0.115 m thick, at its end, fk = 3.9: fd = 2.21 MN/m², so it carries
+// 1.0 · 0.115 · 2210 = 254.15 kN against 1.35 · 140 + 1.5 · 42 = 252 kN. Half of 2.75 m below it
+// the load has spread to l = 1.0 + 1.375 / 1.73 = 1.7948 m, and the wall adds 1.35 (0.115 · 12 +
+// 0.5) · 1.7948 · 1.375 = 6.263 kN. There phi = 0.85 - 0.0011 (0.75 · 2.75 / 0.115)² = 0.4962, so
+// NRdc = 1.7948 · 0.115 · 2.21 · 0.4962 = 226.33 kN < 258.26 kN: the wall buckles where the bearing
+// holds.
+TEST(Bearing, TheWallAtHalfTheStoreyHeightIsCheckedWhereTheBearingHolds) {
+    const Bearings run({"dw='0.115' hw='2.75' bl='0.115' ll='1.0' a1='0' lri='-1' tl='0' "
+                        "paufg='140' paufq='42' gamma_g='1.35' gamma_q='1.5' gamma_w='12' "
+                        "putz='0.25'><mateEC art='1' fk='3.9'/>",
+                        // Half the storey lies within the bearing 1.5 m deep.
+                        "dw='0.115' hw='2.75' bl='0.115' ll='1.0' a1='0' lri='-1' tl='1.5' "
+                        "paufg='140' paufq='42' gamma_g='1.35' gamma_q='1.5' gamma_w='12' "
+                        "putz='0.25'><mateEC art='1' fk='3.9'/>"});
+    EXPECT_NEAR(run.Number(0, "unter", "ausnutz"), 252 / 254.15, 1e-4);
+    EXPECT_NEAR(run.Number(0, "halbe", "nedc"), 258.263, 0.001);
+    EXPECT_NEAR(run.Number(0, "halbe", "nrdc"), 226.33, 0.01);
+    EXPECT_NEAR(run.Number(0, "halbe", "ausnutz"), 258.263 / 226.33, 1e-4);
+    EXPECT_THAT(run.Section(0), Contains("Abminderung Φ = Φ2||0.496"));
+    EXPECT_THAT(run.Section(0), Contains("zul_σ =  Φ*fd|[MN/m²]|1.097"));
+    EXPECT_THAT(run.Section(0), Contains("zul_σ < σh => Nachweis nicht erbracht."));
+
+    EXPECT_FALSE(run.Result(1, "halbe"));
+    EXPECT_THAT(run.Section(1), Contains("Nachweis in halber Geschosshöhe entfällt, da die halbe "
+                                         "Geschosshöhe nicht unterhalb von Auflager und "
+                                         "Betonschwelle liegt"));
+    for (const std::vector<std::string>& section : {run.Section(0), run.Section(1)}) {
+        EXPECT_THAT(section, testing::Not(Contains(testing::HasSubstr("da NEdc < NRdc"))));
+    }
+}
+
+// fd = 2.21 MN/m² for fk = 3.9. Each bearing's beta by hand: 1 + 0.1 a / l, at most 1.5, and 1.5
+// beyond a = 3 l; but 1 where the loaded area exceeds 2 t².
+TEST(Bearing, TheEnhancementFollowsTheDistanceAndNeedsASmallArea) {
+    const struct {
+        const char* what;
+        std::string item;
+        double beta, nrdc, utilisation;
+    } cases[] = {
+        // 80 · 1.35 + 20 · 1.5 = 138 kN on 0.24 · 0.20 m² at 0.05 m from the end
+        {"two-sided spread 0.05 m from the end",
+         "dw='0.24' bl='0.24' ll='0.20' a1='0.05' lri='0' paufg='80' paufq='20'", 1.025,
+         1.025 * 0.048 * 2210, 138 / (1.025 * 0.048 * 2210)},
+        // 110 · 1.35 + 42.8 · 1.5 = 212.7 kN on 0.0875 m² > 2 · 0.175² = 0.06125 m²
+        {"an area larger than 2 t²",
+         "dw='0.175' bl='0.175' ll='0.50' a1='1.0' lri='1' paufg='110' paufq='42.8'", 1.0,
+         0.0875 * 2210, 212.7 / (0.0875 * 2210)},
+        // Beyond three lengths from the end, as before
+        {"far from the end", "dw='0.24' bl='0.24' ll='0.20' a1='0.61' lri='0' paufg='80'", 1.5,
+         1.5 * 0.048 * 2210, 108 / (1.5 * 0.048 * 2210)},
+    };
+    std::vector<std::string> items;
+    for (const auto& c : cases) {
+        items.push_back(c.item +
+                        " hw='2.75' gamma_w='12' gamma_g='1.35' gamma_q='1.5'>"
+                        "<mateEC art='1' fk='3.9'/>");
+    }
+    const Bearings run(items);
+    for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(run.Number(k, "unter", "zul_sigma"), c.beta * 2.21, 1e-9);
+        EXPECT_NEAR(run.Number(k, "unter", "nrdc"), c.nrdc, 1e-6);
+        EXPECT_NEAR(run.Number(k, "unter", "ausnutz"), c.utilisation, 1e-9);
+    }
+    EXPECT_THAT(run.Section(0), Contains("Erhöhungsfaktor|beta||1.025"));
+    EXPECT_THAT(run.Section(0), Contains("NEdc > NRdc|Nachweis nicht erfüllt !"));
+    EXPECT_THAT(run.Section(1), Contains("Erhöhungsfaktor|beta||1.000"));
+    EXPECT_THAT(run.Section(1),
+                Contains("mit β = 1.000, da A1 =  0.087500 m² > 2 * t² =  0.061250 m²"));
+    EXPECT_THAT(run.Section(2), testing::Not(Contains(testing::HasSubstr("da A1 ="))));
+}
+
+// A variable load that acts against the pressure may be absent: 1.35 · 60 = 81 kN, not 51 kN, on
+// 0.2 · 0.2 m² at the wall's end, which carries 0.04 · 1473.3 = 58.93 kN with fk = 2.6.
+TEST(Bearing, AVariableLoadAgainstThePressureRelievesNothing) {
+    const Bearings run({"dw='0.24' hw='2.75' gamma_w='12' bl='0.2' ll='0.2' a1='0' lri='1' "
+                        "paufg='60' paufq='-20' plg='5' plq='-8' gamma_g='1.35' "
+                        "gamma_q='1.5'><mateEC art='1' fk='2.6'/>"});
+    EXPECT_NEAR(run.Number(0, "unter", "nedc"), 81.0, 1e-9);
+    EXPECT_NEAR(run.Number(0, "unter", "nrdc"), 58.933, 0.001);
+    EXPECT_GT(run.Number(0, "unter", "ausnutz"), 1.0);
+    EXPECT_THAT(run.Section(0), Contains("Einzellast|Egk|[kN]|60.00||Eqk|[kN]|0.00"));
+    EXPECT_THAT(run.Section(0), Contains("Linienlast|Lgk|[kN/m]|5.00||Lqk|[kN/m]|0.00"));
+}
+
+// Pads by hand, each with its load F + 1.35 (25 · b + 2 · putz) l h + (l - ll) · line load, its
+// resistance beta · fd · b · l, and its required length load / (beta · fd · b).
+TEST(Bearing, APadLiesOnTheWallAndPassesItsOwnCheck) {
+    const std::string wall = "hw='2.75' gamma_w='12' gamma_g='1.35' gamma_q='1.5' ";
+    const struct {
+        const char* what;
+        std::string item;
+        double length, height, load, nrdc, required;
+        const char* fd;  ///< printed beside its NRdc
+    } cases[] = {
+        // 120 + 27.75 · 0.15 = 124.16 kN on fd = 2.833 need 0.2564 m, laid as 0.26 m. Centred it
+        // would reach 0.025 m past the end: flush, it overhangs 0.08 m inward, two courses, and
+        // gets no enhancement. 124.16 + 0.192 + 0.11 · 27.75 = 127.407 kN.
+        {"flush with the end",
+         "dw='0.175' bl='0.175' ll='0.15' a1='0.03' lri='1' paufg='60' paufq='26' plg='15' "
+         "plq='5' kld='1' putz='0'><mateEC art='1' fk='5.0'/>",
+         0.26, 0.125, 127.407, 0.85 * 5.0 / 1.5 * 175 * 0.26, 127.407 / (0.85 * 5.0 / 1.5 * 175),
+         "2.833"},
+        // 302.265 kN need 0.5699 m, laid as 0.57 m; at 0.1368 m² > 2 t² it gets no enhancement,
+        // and with its weight, 303.203 kN, it fails its 302.33 kN. At 0.58 m, three courses:
+        // 302.265 + 1.35 · 6.5 · 0.58 · 0.1875 = 303.219 kN.
+        {"lengthened until it holds",
+         "dw='0.24' bl='0.24' ll='0.30' a1='0.14' lri='1' paufg='150' paufq='66.51' "
+         "putz='0.25'><mateEC art='1' fk='3.9'/>",
+         0.58, 0.1875, 303.219, 2.21 * 0.24 * 0.58 * 1000, 303.219 / (2.21 * 240), "2.210"},
+        // 99.9 kN on fd = 2.833 of the masonry below need 0.147 m, laid as 0.15 m, centred and
+        // 0.975 m from the end: beta = 1.5. It bears on that masonry: 1.5 · 2.833 · 0.036. Its
+        // load needs 0.098 m, less than the bearing's 0.10 m, which is printed.
+        {"on stronger masonry",
+         "dw='0.24' bl='0.24' ll='0.10' a1='1.0' paufg='60' paufq='12.6' putz='0'>"
+         "<mateEC art='1' fk='2.6'/><mateEC2 art='1' fk='5.0'/>",
+         0.15, 0.0625, 99.976, 1.5 * 0.85 * 5.0 / 1.5 * 240 * 0.15, 0.10, "2.833"},
+        // The entered 0.8 m, 0.35 m overhang, six courses: 99.9 + 1.35 · 6 · 0.8 · 0.375 =
+        // 102.33 kN. At 0.192 m² > 2 t² it gets no enhancement, but the wall's own fd carries
+        // 1.473 · 0.24 · 0.8 = 282.9 kN: no block is needed, and the pad lies on the wall.
+        {"long enough for the wall's own masonry",
+         "dw='0.24' bl='0.24' ll='0.10' a1='1.0' paufg='60' paufq='12.6' putz='0' "
+         "kissen_l_inp='0.8'><mateEC art='1' fk='2.6'/><mateEC2 art='1' fk='5.0'/>",
+         0.8, 0.375, 102.33, 0.85 * 2.6 / 1.5 * 240 * 0.8, 0.2894, "1.473"},
+    };
+    std::vector<std::string> items;
+    for (const auto& c : cases) items.push_back(wall + c.item);
+    const Bearings run(items);
+    for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(run.Number(k, "kissen", "l_gew"), c.length, 1e-9);
+        EXPECT_NEAR(run.Number(k, "kissen", "h_gew"), c.height, 1e-9);
+        EXPECT_NEAR(run.Number(k, "kissen", "nedc"), c.load, 0.001);
+        EXPECT_NEAR(run.Number(k, "kissen", "nrdc"), c.nrdc, 0.01);
+        EXPECT_NEAR(run.Number(k, "kissen", "l_erf"), c.required, 0.0001);
+        EXPECT_LE(run.Number(k, "kissen", "ausnutz"), 1.0);
+        EXPECT_THAT(run.Section(k), Contains(std::string("design.Druckfestigkeit|fd|[MN/m²]|") +
+                                             c.fd));
+    }
+    EXPECT_THAT(run.Section(0), Contains("gewählte Schwellenhöhe|[m]|0.1250"));
+    EXPECT_THAT(run.Section(0), Contains("Erhöhungsfaktor|beta||1.000"));
+    EXPECT_THAT(run.Section(1), Contains("erforderliche Schwellenlänge|[m]|0.572"));
+    EXPECT_THAT(run.Section(1), Contains("gewählte Schwellenlänge|[m]|0.580"));
+    EXPECT_THAT(run.Section(1),
+                Contains("mit β = 1.000, da A1 =  0.139200 m² > 2 * t² =  0.115200 m²"));
+    EXPECT_THAT(run.Section(2), Contains("gewählte Schwellenhöhe|[m]|0.0625"));
+    EXPECT_THAT(run.Section(2), Contains("Erhöhungsfaktor|beta||1.500"));
+
+    // The block under the pad on stronger masonry carries the pad: 99.976 kN need
+    // 0.10 + (99.976 - 35.36) / 353.6 = 0.2827 m of the wall, laid as 0.49 m, 1.73 · 0.34 / 2 =
+    // 0.294 m high, laid as 0.375 m; the wall on it weighs 1.35 · 2.88 · 0.375 · 0.49 = 0.714 kN.
+    EXPECT_NEAR(run.Number(2, "hoeher", "erf_breite"), 0.28274, 0.00001);
+    EXPECT_NEAR(run.Number(2, "hoeher", "verteilbreite"), 0.49, 1e-9);
+    EXPECT_NEAR(run.Number(2, "hoeher", "erfhoehe"), 1.73 * 0.34 / 2, 1e-9);
+    EXPECT_NEAR(run.Number(2, "hoeher", "nedcu"), 99.976 + 0.714, 0.001);
+    EXPECT_FALSE(run.Result(3, "hoeher"));
+    EXPECT_FALSE(run.WroteBack(3, "unter_h_erf"));
+    EXPECT_EQ(std::ranges::count(run.Section(3), StrongerMasonry), 0);
 }
 
 }  // namespace

@@ -185,4 +185,25 @@ TEST_F(PartialArea, TheExampleShowsItsAreasAndMaterials) {
     }
 }
 
+// What the load line shows adds up to the NEdc below it: a variable load that acts against the
+// pressure counts 0 (50 kN, not 30 kN, with the factors 1), and an accidental one is shown with
+// its factor, 40 + 20 + 10 · 1.0 = 70 kN.
+TEST_F(PartialArea, TheLoadLineShowsTheLoadsAsTheyCount) {
+    const Outcome job = Run(Plate(R"(paufg="50" paufq="-20")") +
+                            Plate(R"(paufg="40" paufq="20" paufa="10" gamma_a="1.0" kae="1")"));
+    EXPECT_NEAR(job.Result(0, "nedc"), 50.0, 1e-9);
+    EXPECT_NEAR(job.Result(1, "nedc"), 70.0, 1e-9);
+    EXPECT_EQ(job.Count("|Qk|=|0.00||kN mit|γq =  1.00"), 1);
+    EXPECT_EQ(job.Count("|Qk|=|-20.00"), 0);
+    EXPECT_EQ(job.Count("|Ak|=|10.00||kN mit|γA =  1.00"), 1);
+    EXPECT_EQ(job.Count("Bemessungs-Einzellast|NEdc|[kN]|50.00"), 1);
+    EXPECT_EQ(job.Count("Bemessungs-Einzellast|NEdc|[kN]|70.00"), 1);
+}
+
+// The condition is on the eccentricity's size, which its line names so: t / 6 = 0.04 m.
+TEST_F(PartialArea, TheEccentricityConditionNamesItsSize) {
+    const Outcome job = Run(Plate(R"(paufg="20" el="-0.05")"));
+    EXPECT_EQ(job.Count("||e||> t/6||Bedingung nicht erfüllt !!!"), 1);
+}
+
 }  // namespace

@@ -20,14 +20,14 @@ constexpr double SpreadSlope = 1.73;     ///< the load spreads at 60 degrees
 constexpr double MinLineLoad = 0.001;    ///< kN/m
 
 // Building dimensions, m
-constexpr double PadLengthStep = 0.05;
+constexpr double PadLengthStep = 0.01;  ///< a pad that fails grows by whole centimetres
 constexpr double PadCourse = 0.0625;
 constexpr double FirstUnitLength = 0.24;
 constexpr double UnitLength = 0.25;
 constexpr double UnitCourse = 0.125;
 
 /// A pad that still fails when it has grown by 100 m cannot be sized.
-constexpr int MaxPadSteps = 2000;
+constexpr int MaxPadSteps = 10000;
 
 double DesignStrength(const SPres& item, const input::SMateEC& mate) {
     return LongTermFactor * UsableStrength(item, mate.fk) / GammaMasonry;

@@ -92,7 +92,7 @@ TEST(BearingPressure, ABearingThatSufficesNeedsNothingMore) {
 }
 
 // The pad starts at the length that the bearing load needs, F / 408 kN/m, in whole centimetres,
-// and grows by 5 cm until its load, F + 1.35 (25 · 0.24 + 0.5) l h + the line load on the
+// and grows by whole centimetres until its load, F + 1.35 (25 · 0.24 + 0.5) l h + the line load on the
 // overhang, is within its resistance, 408 kN/m · l · beta. The required length printed is then
 // load / (408 beta), never less than the bearing. Where a centred pad would reach past the wall's
 // end, it lies flush with the end and is as high as its whole overhang, with beta = 1.
@@ -116,12 +116,13 @@ TEST(BearingPressure, APadIsSizedInCentimetresAndCourses) {
         // An overhang of exactly two courses gets no third.
         {"paufq=122.808 a1=0.3 kissen_l_inp=0.49", 0.3023, 0.49, 0.125, 123.345},
         // 0.56 m would carry 228.48 kN with beta = 1.2, but at 0.1344 m² it gets none, and its
-        // weight makes it grow by 5 cm.
-        {"paufq=228.48 a1=0.48", 0.5625, 0.61, 0.1875, 229.484},
-        // Its own weight overloads the first pad of 0.49 m, so it grows by 5 cm.
-        {"paufq=199.9", 0.4936, 0.54, 0.3125, 201.381},
+        // weight makes it grow by a centimetre.
+        {"paufq=228.48 a1=0.48", 0.5623, 0.57, 0.1875, 229.418},
+        // Its own weight overloads the first pad of 0.49 m, so it grows by a centimetre, and by
+        // a course.
+        {"paufq=199.9", 0.4933, 0.50, 0.3125, 201.271},
         // So does one of an entered height, which stands while it covers the overhang.
-        {"paufq=199.9 kissen_h_inp=0.4", 0.4946, 0.54, 0.4, 201.795},
+        {"paufq=199.9 kissen_h_inp=0.4", 0.4943, 0.50, 0.4, 201.655},
     };
     for (const auto& [keys, required, length, height, load] : cases) {
         SCOPED_TRACE(keys);
@@ -251,14 +252,14 @@ TEST(BearingPressure, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEn
         // Of a line load the share beside the bearing's length counts, (l - ll) pl.
         {"paufq=70 a1=1 lri=0 ll=0.12 plq=10", 0.12 + 2 * 0.7948, 10 * 2 * 0.7948},
         // A pad of 0.5 m is larger than 2 t² and gets no enhancement, so its weight makes it
-        // 0.55 m, 0.1875 m high, overhanging by 0.155 m: s = 1.1875 / 1.73 = 0.6864 m.
-        {"paufq=204 a1=1", 0.55 + 2 * 0.6864, 0.0},
-        {"paufq=204 a1=0.75", 0.55 + 0.6864 + 0.595, 0.0},
-        // A pad that lies flush with the end, 0.55 m long and 0.25 m high for its overhang of
-        // 0.21 m, lets the load spread to one side only.
-        {"paufq=204 a1=0.1", 0.55 + 1.125 / 1.73, 0.0},
-        // At the wall's end a one-sided pad of 0.55 m, 0.3125 m high: s = 1.0625 / 1.73.
-        {"paufq=204 lri=-1", 0.55 + 0.6142, 0.0},
+        // 0.51 m, 0.1875 m high, overhanging by 0.135 m: s = 1.1875 / 1.73 = 0.6864 m.
+        {"paufq=204 a1=1", 0.51 + 2 * 0.6864, 0.0},
+        {"paufq=204 a1=0.75", 0.51 + 0.6864 + 0.615, 0.0},
+        // A pad that lies flush with the end, 0.51 m long and 0.1875 m high for its overhang of
+        // 0.17 m, lets the load spread to one side only.
+        {"paufq=204 a1=0.1", 0.51 + 0.6864, 0.0},
+        // At the wall's end a one-sided pad of 0.51 m, 0.3125 m high: s = 1.0625 / 1.73.
+        {"paufq=204 lri=-1", 0.51 + 0.6142, 0.0},
     };
     for (const auto& [keys, length, lineLoad] : cases) {
         SCOPED_TRACE(keys);
