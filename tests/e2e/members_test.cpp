@@ -125,6 +125,51 @@ TEST(FlatLintel, TheShearLinesShowTheSupportForceThatTheyCompare) {
     EXPECT_EQ(deep.Count("zul_Qd"), 0);
 }
 
+// One verdict in the report and the results: each support's utilisation takes the worse of both
+// shear rules, a load at the limit passes in both, and each line's sign is the relation of its
+// numbers. 17.5 cm wide, masonry.
+//   h = 0.34 m over L = 1.76 + 0.25 / 3 = 1.8433 m: lambda = L / (4 h) = 1.3554, zul_Q = 0.14 · 175 ·
+//   0.34 · 1.7554 / 0.9554 = 15.3051 kN; A = 1.35 ggk L / 2 meets it at ggk = 12.3007002040067.
+//   h = 0.5 m over L = 1.01 + 0.25 / 3 = 1.0933 m, deeper than L / 2.4 = 0.4556 m: lambda = 0.6,
+//   zul_Q = 0.14 · 175 · 0.4556 · 5 = 55.81 kN, grenz_Q = 2.08 · 0.14 · 175 · L = 55.7163 kN,
+//   which governs. A = 1.35 ggk L / 2 meets it at ggk = 2 · 2.08 · 0.14 · 175 / 1.35 = 75.496296;
+//   ggk = 75.518519 gives A = 55.7327 kN and 55.7327 / 55.7163 = 1.000294.
+TEST(FlatLintel, ReportAndResultsGiveOneShearVerdict) {
+    const struct {
+        const char* keys;
+        double ausnutz;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"d='0.375' h='0.34' lw='1.76' ggk='12.300700204006672'",
+         1.0,
+         {"Schubschlankheit|λ|=|1.355|||> 0.6 (Fugenversagen)",
+          "|zul_Qd|=|15.31||kN|= vorh_Qd = 15.31 kN"}},
+        {"d='0.375' h='0.34' lw='1.76' ggk='12.3020'",
+         1.0001057,
+         {"|zul_Qd|=|15.31||kN|< vorh_Qd = 15.31 kN"}},
+        {"d='0.535' h='0.5' lw='1.01' ggk='75.4962962962963'",
+         1.0,
+         {"Schubschlankheit|λ|=|0.600|||= 0.6 (Fugenversagen)",
+          "|grenz_Q|=|55.72||kN|= vorh_Q = 55.72 kN"}},
+        {"d='0.535' h='0.5' lw='1.01' ggk='75.518519'",
+         1.000294,
+         {"Schubschlankheit|λ|=|0.600|||= 0.6 (Fugenversagen)",
+          "|grenz_Q|=|55.72||kN|< vorh_Q = 55.73 kN"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const Member run("M4", "flas",
+                         "lns='1' b='0.175' la='0.125' mg='0' gqk='0' mit='0' kde='0' " +
+                             std::string(c.keys),
+                         Masonry);
+        EXPECT_THAT(run.lines, IsSupersetOf(c.lines));
+        EXPECT_NEAR(run.Value("bemessung", "ausnutz_a"), c.ausnutz, 1e-6);
+        EXPECT_NEAR(run.Value("bemessung", "ausnutz_b"), c.ausnutz, 1e-6);
+        EXPECT_FALSE(run.Marked());
+        EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), c.ausnutz > 1.0 ? 1 : 0);
+    }
+}
+
 // --- reinforced masonry -------------------------------------------------------------------------
 
 // 94.5 / 36.5 cm, d = 30 cm, M = 1.35 · 30 = 40.5 kNm, N = 0, V = 1.35 · 10 = 13.5 kN.
