@@ -170,6 +170,37 @@ TEST(FlatLintel, ReportAndResultsGiveOneShearVerdict) {
     }
 }
 
+// The bending design counts no deeper than the report allows, max_h = L / 2.4, less the edge
+// distance d - h = 3.5 cm. L = 1.0933 m, q = 1.35 · 20 + 1.5 · 10 = 42 kN/m, M = q L² / 8 =
+// 6.2757 kNm, fd = 2.9 / 1.5, fyd = 500 / 1.15, the steel at 5 per mille.
+//   h = 0.40 m: d = 36.5 cm, b d² fd = 45.08 kNm, mu = 0.1392: eps_c = 1.691 per mille, x/d =
+//   0.2527, alpha 0.6071, ka 0.3660, z = 33.124 cm, As = 627.57 / (33.124 · 43.478) = 0.4358 cm².
+//   h = 0.5, 0.715 or 1.0 m, all beyond max_h = 0.4556 m: d = 42.056 cm, b d² fd = 59.84 kNm,
+//   mu = 0.1049: eps_c = 1.369, x/d = 0.2150, ka 0.3580, z = 38.819 cm, As = 0.3718 cm².
+TEST(FlatLintel, TheBendingDesignCountsNoDeeperThanTheAllowedDepth) {
+    const struct {
+        const char* h;
+        const char* d;
+        double erf_as;
+        const char* printed;
+        bool capped;  ///< deeper than max_h, and so on the smallest slenderness, which shows it
+    } cases[] = {{"0.40", "0.435", 0.4358, "Biegung||erf.As1|=|0.44||cm²||gewählt", false},
+                 {"0.5", "0.535", 0.3718, "Biegung||erf.As1|=|0.37||cm²||gewählt", true},
+                 {"0.715", "0.75", 0.3718, "Biegung||erf.As1|=|0.37||cm²||gewählt", true},
+                 {"1.0", "1.035", 0.3718, "Biegung||erf.As1|=|0.37||cm²||gewählt", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.h);
+        const Member run("M4", "flas",
+                         "lns='1' b='0.175' d='" + std::string(c.d) + "' h='" + c.h +
+                             "' lw='1.01' la='0.125' mg='0' ggk='20' gqk='10'",
+                         Masonry);
+        EXPECT_NEAR(run.Value("bemessung", "erf_as"), c.erf_as, 1e-4);
+        EXPECT_THAT(run.lines, Contains(c.printed));
+        EXPECT_EQ(run.Count("zulässige statische Höhe|max_h|=|0.456||m"), c.capped ? 1 : 0);
+        EXPECT_FALSE(run.Marked());
+    }
+}
+
 // --- reinforced masonry -------------------------------------------------------------------------
 
 // 94.5 / 36.5 cm, d = 30 cm, M = 1.35 · 30 = 40.5 kNm, N = 0, V = 1.35 · 10 = 13.5 kN.

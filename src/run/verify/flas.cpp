@@ -63,9 +63,10 @@ int C1Berechnung::CalcFlas(int i) {
     CheckShear(item, erg, *this);
     if (!mate.IsStahlbeton()) quer = 0.0;  // for masonry that rule is the whole shear check
 
-    // The section counts only down to the steel, and still has the edge distance taken off.
+    // The section counts only down to the steel, and no deeper than the shear rule lets it, and
+    // still has the edge distance taken off.
     SBemessungsfall fall = SectionOf(item);
-    fall.h = item.h * units::CmPerM;
+    fall.h = CountingDepth(item, erg.syslen) * units::CmPerM;
     fall.iStauchung = item.kde == 1 ? 1 : 0;  // as the report's note on the strain says
     fall.sigma = NormalStress(auflager, item.b, item.la);
     fall.M = moment;
