@@ -314,6 +314,43 @@ TEST(Lintel, EachShearLimitShowsItsOwnFailure) {
     }
 }
 
+// 17.5 / 24 cm, d = 20 cm, L = 1.51 + 0.16 = 1.67 m. Masonry of fk 5.6, fd = 3.733 MN/m²: b d² fd =
+// 26.13 kNm. The masonry at 3.5 per mille with its zone down to x = 0.45 d carries at most mu =
+// 0.8095 · 0.45 · (1 - 0.4160 · 0.45) = 0.2961, 7.74 kNm, below the cap 0.4 fd b d² = 10.45 kNm
+// of EN 1996-1-1; a moment beyond needs compression steel, which masonry cannot hold.
+//   ggk 8, gqk 3: M = 15.3 · 1.67² / 8 = 5.334 kNm, mu = 0.2041: eps_c = 2.392, z = 17.492 cm,
+//   As = 533.4 / (17.492 · 43.478) = 0.7013 cm².
+//   ggk 10, gqk 4: M = 6.798 kNm, mu = 0.2601: eps_c = 3.210, z = 16.796 cm, As = 0.9309 cm².
+//   ggk 12, gqk 5: M = 8.262 kNm, mu = 0.3162; ggk 30, gqk 12: M = 20.39 kNm, mu = 0.780.
+// Concrete of the same size takes its compression steel: ggk 40, gqk 15, M = 26.67 kNm.
+TEST(Lintel, MasonryThatNeedsCompressionSteelIsMarked) {
+    const std::string concrete =
+        "art='0' nameBeton='C20/25' fkBeton='20' nameStahl='B500A' fkStahl='500'";
+    const struct {
+        const char* loads;
+        const std::string& mate;
+        double erf_as;  ///< none to compare when the section fails
+        bool compressionSteel, marked;
+    } cases[] = {{"ggk='8' gqk='3'", Masonry, 0.7013, false, false},
+                 {"ggk='10' gqk='4'", Masonry, 0.9309, false, false},
+                 {"ggk='12' gqk='5'", Masonry, NAN, true, true},
+                 {"ggk='30' gqk='12'", Masonry, NAN, true, true},
+                 {"ggk='40' gqk='15'", concrete, NAN, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.loads) + " " + c.mate);
+        const Member run("M5", "stur",
+                         "lns='1' b='0.175' d='0.24' h='0.20' lw='1.51' la='0.24' mg='0' "
+                         "gamma_g='1.35' gamma_q='1.5' " +
+                             std::string(c.loads),
+                         c.mate);
+        if (!std::isnan(c.erf_as)) EXPECT_NEAR(run.Value("bemessung", "erf_as"), c.erf_as, 1e-4);
+        EXPECT_EQ(run.Value("bemessung", "erf_as2") > 0.0, c.compressionSteel);
+        EXPECT_EQ(run.Count("erf.As2"), c.compressionSteel ? 1 : 0);
+        EXPECT_EQ(run.Marked(), c.marked);
+        EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), c.marked ? 1 : 0);
+    }
+}
+
 // L = lw + 2 la / 3: 3.0 m is allowed, 2.801 + 0.2 = 3.001 m is not; a lintel and a flat lintel
 // print the same warning, and both are marked by it.
 TEST(Lintel, ASpanThatIsNotAllowedIsMarked) {
