@@ -277,6 +277,29 @@ TEST(ReinforcedMasonry, AShearCheckAmongTheResultsIsInTheReport) {
     }
 }
 
+// An item that is not designed still shows its material as the input gives it: KS 12 of fk 5.6
+// and B500A of fyk 500. Its shear check cannot run without the design, so it shows no shear
+// strength of the masonry, and the results carry none: it is marked.
+TEST(ReinforcedMasonry, AnItemWithoutDesignShowsItsMaterial) {
+    for (const char* kb : {"1", "0"}) {
+        SCOPED_TRACE(kb);
+        const Member run("M7", "bema",
+                         "lfb='1' b='0.945' d='0.365' h='0.30' ksp='0' mg='30' qg='10' ks='1' "
+                         "gamma_g='1.35' gamma_q='1.5' kb='" +
+                             std::string(kb) + "'",
+                         Masonry);
+        const bool designed = kb == std::string("1");
+        EXPECT_THAT(run.lines,
+                    IsSupersetOf({"Mauerwerk|KS 12|fk|=|5.60||MN/m²|mit γ _m =  1.50",
+                                  "Betonstahl|B500A|fyk|=|500.00||MN/m²|mit γ _s =  1.15"}));
+        EXPECT_EQ(run.Count("fvk1"), designed ? 1 : 0);
+        EXPECT_EQ(run.Count("fk|=|0.00") + run.Count("fyk|=|0.00"), 0);
+        EXPECT_NEAR(run.Value("schub", "zul_tau"), designed ? 0.117 : 0.0, 1e-3);
+        EXPECT_EQ(run.Marked(), !designed);
+        EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), designed ? 0 : 1);
+    }
+}
+
 // --- lintel -------------------------------------------------------------------------------------
 
 // 24 / 24 cm, d = 20 cm, L = 1.26 + 0.16 = 1.42 m, q = 1.35 · 10 = 13.5 kN/m: A = 9.585 kN,
