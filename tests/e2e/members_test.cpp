@@ -128,8 +128,9 @@ TEST(FlatLintel, TheShearLinesShowTheSupportForceThatTheyCompare) {
 // One verdict in the report and the results: each support's utilisation takes the worse of both
 // shear rules, a load at the limit passes in both, and each line's sign is the relation of its
 // numbers. 17.5 cm wide, masonry.
-//   h = 0.34 m over L = 1.76 + 0.25 / 3 = 1.8433 m: lambda = L / (4 h) = 1.3554, zul_Q = 0.14 · 175 ·
-//   0.34 · 1.7554 / 0.9554 = 15.3051 kN; A = 1.35 ggk L / 2 meets it at ggk = 12.3007002040067.
+//   h = 0.34 m over L = 1.76 + 0.25 / 3 = 1.8433 m: lambda = L / (4 h) = 1.3554,
+//   zul_Q = 0.14 · 175 · 0.34 · 1.7554 / 0.9554 = 15.3051 kN; A = 1.35 ggk L / 2 meets it at
+//   ggk = 12.3007002040067.
 //   h = 0.5 m over L = 1.01 + 0.25 / 3 = 1.0933 m, deeper than L / 2.4 = 0.4556 m: lambda = 0.6,
 //   zul_Q = 0.14 · 175 · 0.4556 · 5 = 55.81 kN, grenz_Q = 2.08 · 0.14 · 175 · L = 55.7163 kN,
 //   which governs. A = 1.35 ggk L / 2 meets it at ggk = 2 · 2.08 · 0.14 · 175 / 1.35 = 75.496296;
@@ -158,10 +159,10 @@ TEST(FlatLintel, ReportAndResultsGiveOneShearVerdict) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
-        const Member run("M4", "flas",
-                         "lns='1' b='0.175' la='0.125' mg='0' gqk='0' mit='0' kde='0' " +
-                             std::string(c.keys),
-                         Masonry);
+        const Member run(
+            "M4", "flas",
+            "lns='1' b='0.175' la='0.125' mg='0' gqk='0' mit='0' kde='0' " + std::string(c.keys),
+            Masonry);
         EXPECT_THAT(run.lines, IsSupersetOf(c.lines));
         EXPECT_NEAR(run.Value("bemessung", "ausnutz_a"), c.ausnutz, 1e-6);
         EXPECT_NEAR(run.Value("bemessung", "ausnutz_b"), c.ausnutz, 1e-6);
