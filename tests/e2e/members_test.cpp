@@ -367,7 +367,9 @@ TEST(Lintel, MasonryThatNeedsCompressionSteelIsMarked) {
                          "gamma_g='1.35' gamma_q='1.5' " +
                              std::string(c.loads),
                          c.mate);
-        if (!std::isnan(c.erf_as)) EXPECT_NEAR(run.Value("bemessung", "erf_as"), c.erf_as, 1e-4);
+        if (!std::isnan(c.erf_as)) {
+            EXPECT_NEAR(run.Value("bemessung", "erf_as"), c.erf_as, 1e-4);
+        }
         EXPECT_EQ(run.Value("bemessung", "erf_as2") > 0.0, c.compressionSteel);
         EXPECT_EQ(run.Count("erf.As2"), c.compressionSteel ? 1 : 0);
         EXPECT_EQ(run.Marked(), c.marked);
