@@ -125,6 +125,83 @@ TEST(FlatLintel, TheShearLinesShowTheSupportForceThatTheyCompare) {
     EXPECT_EQ(deep.Count("zul_Qd"), 0);
 }
 
+// One verdict in the report and the results: each support's utilisation takes the worse of both
+// shear rules, a load at the limit passes in both, and each line's sign is the relation of its
+// numbers. 17.5 cm wide, masonry.
+//   h = 0.34 m over L = 1.76 + 0.25 / 3 = 1.8433 m: lambda = L / (4 h) = 1.3554,
+//   zul_Q = 0.14 · 175 · 0.34 · 1.7554 / 0.9554 = 15.3051 kN; A = 1.35 ggk L / 2 meets it at
+//   ggk = 12.3007002040067.
+//   h = 0.5 m over L = 1.01 + 0.25 / 3 = 1.0933 m, deeper than L / 2.4 = 0.4556 m: lambda = 0.6,
+//   zul_Q = 0.14 · 175 · 0.4556 · 5 = 55.81 kN, grenz_Q = 2.08 · 0.14 · 175 · L = 55.7163 kN,
+//   which governs. A = 1.35 ggk L / 2 meets it at ggk = 2 · 2.08 · 0.14 · 175 / 1.35 = 75.496296;
+//   ggk = 75.518519 gives A = 55.7327 kN and 55.7327 / 55.7163 = 1.000294.
+TEST(FlatLintel, ReportAndResultsGiveOneShearVerdict) {
+    const struct {
+        const char* keys;
+        double ausnutz;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"d='0.375' h='0.34' lw='1.76' ggk='12.300700204006672'",
+         1.0,
+         {"Schubschlankheit|λ|=|1.355|||> 0.6 (Fugenversagen)",
+          "|zul_Qd|=|15.31||kN|= vorh_Qd = 15.31 kN"}},
+        {"d='0.375' h='0.34' lw='1.76' ggk='12.3020'",
+         1.0001057,
+         {"|zul_Qd|=|15.31||kN|< vorh_Qd = 15.31 kN"}},
+        {"d='0.535' h='0.5' lw='1.01' ggk='75.4962962962963'",
+         1.0,
+         {"Schubschlankheit|λ|=|0.600|||= 0.6 (Fugenversagen)",
+          "|grenz_Q|=|55.72||kN|= vorh_Q = 55.72 kN"}},
+        {"d='0.535' h='0.5' lw='1.01' ggk='75.518519'",
+         1.000294,
+         {"Schubschlankheit|λ|=|0.600|||= 0.6 (Fugenversagen)",
+          "|grenz_Q|=|55.72||kN|< vorh_Q = 55.73 kN"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const Member run(
+            "M4", "flas",
+            "lns='1' b='0.175' la='0.125' mg='0' gqk='0' mit='0' kde='0' " + std::string(c.keys),
+            Masonry);
+        EXPECT_THAT(run.lines, IsSupersetOf(c.lines));
+        EXPECT_NEAR(run.Value("bemessung", "ausnutz_a"), c.ausnutz, 1e-6);
+        EXPECT_NEAR(run.Value("bemessung", "ausnutz_b"), c.ausnutz, 1e-6);
+        EXPECT_FALSE(run.Marked());
+        EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), c.ausnutz > 1.0 ? 1 : 0);
+    }
+}
+
+// The bending design counts no deeper than the report allows, max_h = L / 2.4, less the edge
+// distance d - h = 3.5 cm. L = 1.0933 m, q = 1.35 · 20 + 1.5 · 10 = 42 kN/m, M = q L² / 8 =
+// 6.2757 kNm, fd = 2.9 / 1.5, fyd = 500 / 1.15, the steel at 5 per mille.
+//   h = 0.40 m: d = 36.5 cm, b d² fd = 45.08 kNm, mu = 0.1392: eps_c = 1.691 per mille, x/d =
+//   0.2527, alpha 0.6071, ka 0.3660, z = 33.124 cm, As = 627.57 / (33.124 · 43.478) = 0.4358 cm².
+//   h = 0.5, 0.715 or 1.0 m, all beyond max_h = 0.4556 m: d = 42.056 cm, b d² fd = 59.84 kNm,
+//   mu = 0.1049: eps_c = 1.369, x/d = 0.2150, ka 0.3580, z = 38.819 cm, As = 0.3718 cm².
+TEST(FlatLintel, TheBendingDesignCountsNoDeeperThanTheAllowedDepth) {
+    const struct {
+        const char* h;
+        const char* d;
+        double erf_as;
+        const char* printed;
+        bool capped;  ///< deeper than max_h, and so on the smallest slenderness, which shows it
+    } cases[] = {{"0.40", "0.435", 0.4358, "Biegung||erf.As1|=|0.44||cm²||gewählt", false},
+                 {"0.5", "0.535", 0.3718, "Biegung||erf.As1|=|0.37||cm²||gewählt", true},
+                 {"0.715", "0.75", 0.3718, "Biegung||erf.As1|=|0.37||cm²||gewählt", true},
+                 {"1.0", "1.035", 0.3718, "Biegung||erf.As1|=|0.37||cm²||gewählt", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.h);
+        const Member run("M4", "flas",
+                         "lns='1' b='0.175' d='" + std::string(c.d) + "' h='" + c.h +
+                             "' lw='1.01' la='0.125' mg='0' ggk='20' gqk='10'",
+                         Masonry);
+        EXPECT_NEAR(run.Value("bemessung", "erf_as"), c.erf_as, 1e-4);
+        EXPECT_THAT(run.lines, Contains(c.printed));
+        EXPECT_EQ(run.Count("zulässige statische Höhe|max_h|=|0.456||m"), c.capped ? 1 : 0);
+        EXPECT_FALSE(run.Marked());
+    }
+}
+
 // --- reinforced masonry -------------------------------------------------------------------------
 
 // 94.5 / 36.5 cm, d = 30 cm, M = 1.35 · 30 = 40.5 kNm, N = 0, V = 1.35 · 10 = 13.5 kN.
@@ -201,6 +278,29 @@ TEST(ReinforcedMasonry, AShearCheckAmongTheResultsIsInTheReport) {
     }
 }
 
+// An item that is not designed still shows its material as the input gives it: KS 12 of fk 5.6
+// and B500A of fyk 500. Its shear check cannot run without the design, so it shows no shear
+// strength of the masonry, and the results carry none: it is marked.
+TEST(ReinforcedMasonry, AnItemWithoutDesignShowsItsMaterial) {
+    for (const char* kb : {"1", "0"}) {
+        SCOPED_TRACE(kb);
+        const Member run("M7", "bema",
+                         "lfb='1' b='0.945' d='0.365' h='0.30' ksp='0' mg='30' qg='10' ks='1' "
+                         "gamma_g='1.35' gamma_q='1.5' kb='" +
+                             std::string(kb) + "'",
+                         Masonry);
+        const bool designed = kb == std::string("1");
+        EXPECT_THAT(run.lines,
+                    IsSupersetOf({"Mauerwerk|KS 12|fk|=|5.60||MN/m²|mit γ _m =  1.50",
+                                  "Betonstahl|B500A|fyk|=|500.00||MN/m²|mit γ _s =  1.15"}));
+        EXPECT_EQ(run.Count("fvk1"), designed ? 1 : 0);
+        EXPECT_EQ(run.Count("fk|=|0.00") + run.Count("fyk|=|0.00"), 0);
+        EXPECT_NEAR(run.Value("schub", "zul_tau"), designed ? 0.117 : 0.0, 1e-3);
+        EXPECT_EQ(run.Marked(), !designed);
+        EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), designed ? 0 : 1);
+    }
+}
+
 // --- lintel -------------------------------------------------------------------------------------
 
 // 24 / 24 cm, d = 20 cm, L = 1.26 + 0.16 = 1.42 m, q = 1.35 · 10 = 13.5 kN/m: A = 9.585 kN,
@@ -235,6 +335,45 @@ TEST(Lintel, EachShearLimitShowsItsOwnFailure) {
         EXPECT_NEAR(run.Value("bemessung", "ausnutz_fuge"), c.ausnutzFuge, 0.002);
         EXPECT_NEAR(run.Value("bemessung", "ausnutz_stein"), c.ausnutzStein, 0.005);
         EXPECT_EQ(run.Count("Schubnachweis nicht erfüllt"), c.ausnutzStein > 1.0 ? 1 : 0);
+    }
+}
+
+// 17.5 / 24 cm, d = 20 cm, L = 1.51 + 0.16 = 1.67 m. Masonry of fk 5.6, fd = 3.733 MN/m²: b d² fd =
+// 26.13 kNm. The masonry at 3.5 per mille with its zone down to x = 0.45 d carries at most mu =
+// 0.8095 · 0.45 · (1 - 0.4160 · 0.45) = 0.2961, 7.74 kNm, below the cap 0.4 fd b d² = 10.45 kNm
+// of EN 1996-1-1; a moment beyond needs compression steel, which masonry cannot hold.
+//   ggk 8, gqk 3: M = 15.3 · 1.67² / 8 = 5.334 kNm, mu = 0.2041: eps_c = 2.392, z = 17.492 cm,
+//   As = 533.4 / (17.492 · 43.478) = 0.7013 cm².
+//   ggk 10, gqk 4: M = 6.798 kNm, mu = 0.2601: eps_c = 3.210, z = 16.796 cm, As = 0.9309 cm².
+//   ggk 12, gqk 5: M = 8.262 kNm, mu = 0.3162; ggk 30, gqk 12: M = 20.39 kNm, mu = 0.780.
+// Concrete of the same size takes its compression steel: ggk 40, gqk 15, M = 26.67 kNm.
+TEST(Lintel, MasonryThatNeedsCompressionSteelIsMarked) {
+    const std::string concrete =
+        "art='0' nameBeton='C20/25' fkBeton='20' nameStahl='B500A' fkStahl='500'";
+    const struct {
+        const char* loads;
+        const std::string& mate;
+        double erf_as;  ///< none to compare when the section fails
+        bool compressionSteel, marked;
+    } cases[] = {{"ggk='8' gqk='3'", Masonry, 0.7013, false, false},
+                 {"ggk='10' gqk='4'", Masonry, 0.9309, false, false},
+                 {"ggk='12' gqk='5'", Masonry, NAN, true, true},
+                 {"ggk='30' gqk='12'", Masonry, NAN, true, true},
+                 {"ggk='40' gqk='15'", concrete, NAN, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.loads) + " " + c.mate);
+        const Member run("M5", "stur",
+                         "lns='1' b='0.175' d='0.24' h='0.20' lw='1.51' la='0.24' mg='0' "
+                         "gamma_g='1.35' gamma_q='1.5' " +
+                             std::string(c.loads),
+                         c.mate);
+        if (!std::isnan(c.erf_as)) {
+            EXPECT_NEAR(run.Value("bemessung", "erf_as"), c.erf_as, 1e-4);
+        }
+        EXPECT_EQ(run.Value("bemessung", "erf_as2") > 0.0, c.compressionSteel);
+        EXPECT_EQ(run.Count("erf.As2"), c.compressionSteel ? 1 : 0);
+        EXPECT_EQ(run.Marked(), c.marked);
+        EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), c.marked ? 1 : 0);
     }
 }
 

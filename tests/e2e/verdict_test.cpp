@@ -449,36 +449,52 @@ void FlasLaws(const Item& item, const Outcome& o, Faults& faults) {
                  "a symmetric flat lintel has unequal support utilisations");
     const double left = 1.35 * o["system.agk"] + 1.5 * o["system.aqk"];
     const double right = 1.35 * o["system.bgk"] + 1.5 * o["system.bqk"];
-    if (o["bemessung.zul_q"] > 0.0) {
-        faults.Check(Near(a, left / o["bemessung.zul_q"]) && Near(b, right / o["bemessung.zul_q"]),
-                     item, "ausnutz_a, ausnutz_b are not the design support forces over zul_q");
-    }
     // By hand, the rule for flat lintels: the depth dE = min(h, L / 2.4), the slenderness
     // λ = M / (A dE), at least 0.6, and zul_Q = 0.14 MN/m² b dE (λ + 0.4) / (λ - 0.4); for a
-    // λ of 0.6 the limit force 2.08 · 0.14 MN/m² b L as well.
+    // λ of 0.6 the limit force 2.08 · 0.14 MN/m² b L as well, and each support's utilisation is
+    // then the worse of the two.
     const double l = SystemLength(item);
     const double support = std::max(left, right);
+    const bool shortSpan = Mentions(o, "|grenz_Q");
+    const double limit = 2.08 * 140 * item.gruppe.at("b") * l;
+    if (o["bemessung.zul_q"] > 0.0 && (!shortSpan || limit > 0.0)) {
+        const auto expected = [&](double force) {
+            const double allowed = force / o["bemessung.zul_q"];
+            return shortSpan ? std::max(allowed, force / limit) : allowed;
+        };
+        faults.Check(Near(a, expected(left)) && Near(b, expected(right)), item,
+                     "ausnutz_a, ausnutz_b are not the design support forces over the governing "
+                     "of zul_q and, at the smallest slenderness, grenz_Q");
+    }
     if (!o.failed && l > 0 && support > 0) {
         const double depth = std::min(item.gruppe.at("h"), l / 2.4);
-        const double lambda = std::max(0.6, o["system.max_m"] / (support * depth));
+        const double slenderness = o["system.max_m"] / (support * depth);
+        const double lambda = std::max(0.6, slenderness);
         const double allowed = 140 * item.gruppe.at("b") * depth * (lambda + 0.4) / (lambda - 0.4);
         faults.Check(Near(o["bemessung.zul_q"], allowed, 1e-6, 1e-9), item,
                      "zul_q " + Number(o["bemessung.zul_q"]) + " is not " + Number(allowed));
+        faults.Check(std::abs(slenderness - 0.6) < 1e-9 || shortSpan == (slenderness < 0.6), item,
+                     "the limit force is checked at a slenderness of " + Number(slenderness));
         for (const std::string& line : o.report) {
             if (!line.starts_with("|grenz_Q")) continue;
             const std::vector<double> figures = NumbersOf(line);
-            const double limit = 2.08 * 140 * item.gruppe.at("b") * l;
             faults.Check(!figures.empty() && std::abs(figures[0] - limit) <= 0.0051, item,
                          "grenz_Q is not 2.08 · 0.14 b L = " + Number(limit) + ": " + line);
         }
     }
+    // One verdict: the report warns exactly when the results fail.
     const bool warned = Mentions(o, "Querschnitt reicht nicht aus");
-    faults.Check(warned || (std::max(a, b) <= 1.0 && !o.failed), item,
-                 "no warning although a utilisation exceeds 1 or the item is marked");
-    // The line compares with "<" or ">" only, so a utilisation of exactly 1 may read either way.
-    if (warned && !o.failed && std::max(a, b) < 1.0) {
-        faults.Check(Mentions(o, "< vorh_Q"), item,
-                     "warns although every utilisation is below 1 and no limit force fails");
+    faults.Check(warned == (std::max(a, b) > 1.0 || o.failed), item,
+                 "the warning disagrees with the utilisations " + Number(a) + ", " + Number(b));
+    // Each shear line's sign is the relation of its resistance to the larger support force.
+    for (const std::string& line : o.report) {
+        if (!line.starts_with("|zul_Qd") && !line.starts_with("|grenz_Q")) continue;
+        const double resistance = line.starts_with("|zul_Qd") ? o["bemessung.zul_q"] : limit;
+        const double u = resistance > 0.0 ? support / resistance : INFINITY;  // none: it fails
+        if (!(support > 0.0) || std::abs(u - 1.0) < 1e-9) continue;  // on the limit by noise
+        const std::string sign = u > 1.0 ? "< vorh" : "> vorh";
+        faults.Check(line.find(sign) != std::string::npos, item,
+                     "the sign does not follow the numbers: " + line);
     }
 }
 

@@ -48,13 +48,15 @@ void StoreResults(KXElement gruppe, const input::SBema& item, const result::SBem
     }
 }
 
+/// The shear strengths come from the design; an item that is not designed has none to show.
 void PrintMaterials(Page& page, const input::SBema& item, const result::SBemaErg& erg) {
     page.Print(bema::MaterialTitle);
     page.Print(bema::Masonry, item.mat, item.zul_btr, item.gamma_m);
-    if (ChecksShear(item) && item.ksp == 1) {
+    const bool withStrengths = ChecksShear(item) && item.kb == 1;
+    if (withStrengths && item.ksp == 1) {
         page.Print(bema::InPlaneJointStrength, erg.zul_tau_fuge);
         if (HasUnitLimit(erg)) page.Print(bema::InPlaneUnitStrength, erg.zul_tau_stein);
-    } else if (ChecksShear(item)) {
+    } else if (withStrengths) {
         page.Print(bema::OutOfPlaneStrength, GoverningLimit(erg));
     }
     page.Print(bema::Steel, item.stahl, item.zul_bts, item.gamma_s);

@@ -46,36 +46,41 @@ void PrintBending(Page& page, const input::SFlas& item, double fk, double erf_as
     page.Gap();
 }
 
-/// How a resistance compares with its load.
-Text Relation(bool suffices) {
-    return suffices ? ">" : "<";
+/// The sign between two numbers, as they stand.
+Text Relation(double left, double right) {
+    if (left > right) return ">";
+    return left < right ? "<" : "=";
 }
 
-/// Prints the shear check and tells whether it is fulfilled.
+/// How a resistance compares with its load, by their utilisation: a load at the limit passes.
+Text Relation(double utilisation) {
+    if (!IsFulfilled(utilisation)) return "<";
+    return utilisation < 1.0 ? ">" : "=";
+}
+
+/// Prints the shear check and tells whether it is fulfilled: by both rules at the smallest
+/// slenderness, where the utilisations of the results take the worse of the two.
 bool PrintShear(Page& page, const result::SFlasErg& erg, const SWorkingValues& values) {
     const bool unitsFail = erg.lambda < LimitSlenderness;
-    page.Print(flas::Slenderness, erg.lambda, unitsFail ? "<" : ">", unitsFail ? "Stei" : "Fuge");
+    page.Print(flas::Slenderness, erg.lambda, Relation(erg.lambda, LimitSlenderness),
+               unitsFail ? "Stei" : "Fuge");
     page.Print(flas::AllowedStress, erg.zul_tau);
 
     // Both checks compare the larger design support force, whose utilisations these are.
     const double support = std::max(std::abs(erg.auflager_d[0]), std::abs(erg.auflager_d[1]));
-    const double utilisation = std::max(erg.ausnutz_a, erg.ausnutz_b);
+    const double allowed = Utilisation(support, erg.zul_q);
     if (erg.lambda > LimitSlenderness) {
-        // The line has no sign for equality, which therefore fails.
-        const bool suffices = utilisation < 1.0;
-        page.Print(flas::AllowedForce, erg.zul_q, Relation(suffices), support);
-        return suffices;
+        page.Print(flas::AllowedForce, erg.zul_q, Relation(allowed), support);
+    } else {
+        // The limit force assumes the largest depth that counts; a shallower lintel carries less.
+        const double limit = Utilisation(support, values.grenz_q);
+        page.Print(flas::LimitForce, values.grenz_q, Relation(limit), support);
+        page.Print(flas::AllowedDepth, values.max_h);
+        if (IsFulfilled(limit) && !IsFulfilled(allowed)) {
+            page.Print(flas::AllowedForce, erg.zul_q, Relation(allowed), support);
+        }
     }
-
-    // The limit force assumes the largest depth that counts; a shallower lintel carries less.
-    const bool withinLimit = IsFulfilled(support, values.grenz_q);
-    const bool withinAllowed = IsFulfilled(utilisation);
-    page.Print(flas::LimitForce, values.grenz_q, Relation(withinLimit), support);
-    page.Print(flas::AllowedDepth, values.max_h);
-    if (withinLimit && !withinAllowed) {
-        page.Print(flas::AllowedForce, erg.zul_q, Relation(false), support);
-    }
-    return withinLimit && withinAllowed;
+    return IsFulfilled(std::max(erg.ausnutz_a, erg.ausnutz_b));
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ int C1Berechnung::CalcBema(int i) {
     moment = item.DesignValue(item.mg, item.mq);
     normalkraft = item.DesignValue(item.ng, item.nq);
     quer = item.DesignValue(item.qg, item.qq);
+    // The material is shown whether or not the item is designed.
+    TakeMaterialNames(item, false);
+    item.zul_btr = item.mateEC.fk;
+    item.zul_bts = item.mateEC.fkStahl;
     if (item.kb != 1) {
         erg.fehler.querschnitt = item.ks > 0;  // the shear check is part of the design
         return 1;
@@ -47,10 +51,6 @@ int C1Berechnung::CalcBema(int i) {
     erg.zul_tau = std::abs(quer) < MinShownShearForce ? 0.0 : zul_tau_m;
     erg.ausnutz = ShearUtilisation(*this, zul_tau_m);
     erg.ok = IsFulfilled(erg.ausnutz);
-
-    TakeMaterialNames(item, false);
-    item.zul_btr = item.mateEC.fk;
-    item.zul_bts = item.mateEC.fkStahl;
     return 1;
 }
 

@@ -16,10 +16,23 @@ constexpr double MaxConcreteStrength = 20.0;
 constexpr double ShearStrength = 0.14;
 constexpr double MinSpanOverDepth = 2.4;
 
+/// The depth that counts for a flat lintel, m: its effective depth, but no more than L / 2.4.
+double CountingDepth(const input::SFlas& item, double syslen) {
+    return std::max(0.0, std::min(item.h, syslen / MinSpanOverDepth));
+}
+
+/// The utilisation of one support force under both shear rules. At the smallest slenderness the
+/// limit force holds besides the allowable one, and the worse of the two governs.
+double SupportUtilisation(double support, double lambda, const SWorkingValues& values) {
+    const double allowed = Utilisation(std::abs(support), values.zul_q);
+    if (lambda > LimitSlenderness) return allowed;
+    return std::max(allowed, Utilisation(std::abs(support), values.grenz_q));
+}
+
 /// The shear rule by slenderness: the shorter the shear span, the more a direct strut carries.
 void CheckShear(const input::SFlas& item, result::SFlasErg& erg, SWorkingValues& values) {
     values.max_h = values.syslen / MinSpanOverDepth;
-    const double depth = std::max(0.0, std::min(item.h, values.max_h));
+    const double depth = CountingDepth(item, values.syslen);
     const double couple = values.auflager * depth;
     // A deep lintel under a uniform load lies exactly on the smallest slenderness.
     const double slenderness = couple == 0.0 ? 0.0 : values.moment / couple;
@@ -30,8 +43,8 @@ void CheckShear(const input::SFlas& item, result::SFlasErg& erg, SWorkingValues&
     erg.zul_q = values.zul_q =
         ShearStrength * item.b * depth * (lambda + 0.4) / (lambda - 0.4) * units::KNPerMN;
     values.grenz_q = 2.08 * ShearStrength * item.b * values.syslen * units::KNPerMN;
-    erg.ausnutz_a = Utilisation(std::abs(erg.auflager_d[0]), erg.zul_q);
-    erg.ausnutz_b = Utilisation(std::abs(erg.auflager_d[1]), erg.zul_q);
+    erg.ausnutz_a = SupportUtilisation(erg.auflager_d[0], lambda, values);
+    erg.ausnutz_b = SupportUtilisation(erg.auflager_d[1], lambda, values);
 }
 
 }  // namespace
@@ -50,9 +63,10 @@ int C1Berechnung::CalcFlas(int i) {
     CheckShear(item, erg, *this);
     if (!mate.IsStahlbeton()) quer = 0.0;  // for masonry that rule is the whole shear check
 
-    // The section counts only down to the steel, and still has the edge distance taken off.
+    // The section counts only down to the steel, and no deeper than the shear rule lets it, and
+    // still has the edge distance taken off.
     SBemessungsfall fall = SectionOf(item);
-    fall.h = item.h * units::CmPerM;
+    fall.h = CountingDepth(item, erg.syslen) * units::CmPerM;
     fall.iStauchung = item.kde == 1 ? 1 : 0;  // as the report's note on the strain says
     fall.sigma = NormalStress(auflager, item.b, item.la);
     fall.M = moment;

@@ -49,7 +49,11 @@ int C1Berechnung::CalcStur(int i) {
     fall.sigma = NormalStress(auflager, item.b, item.la);
     fall.M = moment;
     fall.V = quer;
-    erg.fehler.querschnitt = !CalcBemessung(fall, item.mateEC) || !HasSpan(item);
+    const bool designed = CalcBemessung(fall, item.mateEC);
+    // Masonry holds no compression steel, and its moment is capped well below where the design
+    // would call for some.
+    const bool needsMasonryCompressionSteel = !iStahlbeton && erf_as2 > 0.0;
+    erg.fehler.querschnitt = !designed || needsMasonryCompressionSteel || !HasSpan(item);
     erg.fehler.zuLang = erg.syslen > MaxLintelSpan;
     erg.erf_as = erf_as;
     erg.erf_as2 = erf_as2;
