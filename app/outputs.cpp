@@ -107,8 +107,11 @@ public:
     StagedFile& operator=(const StagedFile&) = delete;
 
     void Write(std::string_view bytes) {
+        // A link takes no part in it: the output replaces the link, wherever it points.
         std::error_code missing;
-        if (std::filesystem::is_directory(m_path, missing)) Fail(EISDIR);
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(m_path, missing))) {
+            Fail(EISDIR);
+        }
         const int descriptor = MakeScratch();
         KeepModeAndOwner(descriptor);
         const int failure = WriteAll(descriptor, bytes) && Flush(descriptor) ? 0 : errno;

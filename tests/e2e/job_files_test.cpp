@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "platform/text.h"
 #include "support/files.h"
@@ -102,20 +103,27 @@ TEST_F(JobFiles, ASketchWhoseMetafileCannotBeMadeIsMissingNotAnOlderOne) {
     }
 }
 
-TEST_F(JobFiles, AReportNameThatIsALinkIsReplacedAndItsTargetIsNeverOpened) {
+TEST_F(JobFiles, AnOutputNameThatIsALinkIsReplacedAndItsTargetIsNeverOpened) {
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
     folder.Write("other.rtf", "mine");
+    folder.Write("folder/inside", "mine too");
     folder.Write("job.xml", ArchWithPicture);
-    for (const char* target : {"pipe", "other.rtf", "missing"}) {
-        fs::remove(folder / "job.rtf");
-        fs::create_symlink(target, folder / "job.rtf");
-        const Outcome outcome = RunScript("\"$0\" job.xml");
-        EXPECT_EQ(outcome.exitCode, 0) << target << ": " << outcome.err;
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "job.rtf"))) << target;
+    for (const char* output : {"job.rtf", "job.result.xml"}) {
+        for (const char* target : {"pipe", "other.rtf", "missing", "folder"}) {
+            for (const char* name : {"job.rtf", "job.result.xml"}) fs::remove(folder / name);
+            fs::create_symlink(target, folder / output);
+            const Outcome outcome = RunScript("\"$0\" job.xml");
+            EXPECT_EQ(outcome.exitCode, 0) << output << " to " << target << ": " << outcome.err;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / output)))
+                << output << " to " << target;
+        }
     }
     EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
     EXPECT_EQ(Read(folder / "other.rtf"), "mine");
     EXPECT_FALSE(fs::exists(folder / "missing"));
+    EXPECT_EQ(Read(folder / "folder/inside"), "mine too");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "folder"), fs::directory_iterator()), 1)
+        << "a folder that a link names takes no file";
 }
 
 TEST_F(JobFiles, AReportThatCannotBeWrittenIsNamedForWhatItIs) {
