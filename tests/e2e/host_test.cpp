@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "support/files.h"
 #include "support/process.h"
+#include "support/rtf.h"
 #include "support/session.h"
 
 namespace {
@@ -82,6 +83,24 @@ TEST_F(Host, AnnotationsReachThePageAndCannotAct) {
                 AllOf(HasSubstr("Mauerwerksnachweise"), HasSubstr("Neubau"),
                       HasSubstr("Vorbemerkung für Maß"), HasSubstr("fett"), HasSubstr("weiter"),
                       HasSubstr("Schluss")));
+}
+
+// RTF gives a UTF-16 unit as a 16-bit number, signed or not; no other number is a character.
+TEST_F(Host, AnEscapeThatIsNoUtf16UnitGivesNoCharacter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(\u99999?)", "[]"},         // not U+869F, to which it would wrap round
+        {R"(\u65536?)", "[]"},         // one beyond the unsigned numbers
+        {R"(\u-32769?)", "[]"},        // one below the signed ones
+        {R"(\u-32768?)", "[\u8000]"},  // the least signed number
+        {R"(\u65535?)", "[\uFFFF]"},   // the greatest unsigned one
+        {R"(\u8364?)", "[€]"},
+    };
+    for (const auto& [escape, line] : cases) {
+        const Outcome outcome =
+            Run(Job("M3", std::string(R"(<annotations ALLG="[)") + escape + R"(]"/>)"));
+        ASSERT_EQ(outcome.exitCode, 0) << escape << ": " << outcome.err;
+        EXPECT_THAT(support::RtfLines(Read(folder / "job.rtf")), testing::Contains(line)) << escape;
+    }
 }
 
 TEST_F(Host, TheSameDocumentGivesTheSameBytesAndStaysAsItIs) {
