@@ -103,6 +103,26 @@ TEST_F(JobFiles, ASketchWhoseMetafileCannotBeMadeIsMissingNotAnOlderOne) {
     }
 }
 
+TEST_F(JobFiles, AJobPictureWithoutAFileNameNamesTheKeyThatWasExpected) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"skizze2d='1'",
+         R"([Bild fehlt: input/steu, Schlüssel "skizze2d_datei" nennt keine Datei])"},
+        {"skizze3d='1' skizze3d_datei=''",
+         R"([Bild fehlt: input/steu, Schlüssel "skizze3d_datei" nennt keine Datei])"},
+        {"skizze2d='1' skizze2d_datei='plan.png'", "[Bild fehlt oder ist nicht lesbar: plan.png]"}};
+    for (const auto& [keys, line] : cases) {
+        folder.Write("job.xml", Job("M3", std::string("<steu ") + keys + "/>"));
+        const Outcome outcome = RunScript("\"$0\" job.xml");
+        ASSERT_EQ(outcome.exitCode, 0) << keys << ": " << outcome.err;
+        const std::vector<std::string> lines = support::RtfLines(Read(folder / "job.rtf"));
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << keys;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.starts_with("[Bild"); }),
+                  1)
+            << keys;
+    }
+}
+
 TEST_F(JobFiles, AnOutputNameThatIsALinkIsReplacedAndItsTargetIsNeverOpened) {
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
     folder.Write("other.rtf", "mine");
