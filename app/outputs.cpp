@@ -80,6 +80,18 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+/// The folder as a message names it, without the slash at its end.
+std::string FolderName(std::string_view folder) {
+    if (folder.size() > 1 && folder.ends_with('/')) folder.remove_suffix(1);
+    return std::string(folder);
+}
+
+/// Whether a new file was refused for the folder's rights or its file system, rather than for
+/// want of room or of descriptors.
+bool RefusedByTheFolder(int reason) {
+    return reason == EACCES || reason == EPERM || reason == EROFS;
+}
+
 /// Puts what was written to the file or folder on the disk. A file system that cannot do that
 /// for this kind of file does not stop the run.
 bool Flush(int descriptor) {
@@ -95,8 +107,11 @@ public:
     StagedFile& operator=(const StagedFile&) = delete;
 
     void Write(std::string_view bytes) {
+        // A link takes no part in it: the output replaces the link, wherever it points.
         std::error_code missing;
-        if (std::filesystem::is_directory(m_path, missing)) Fail(EISDIR);
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(m_path, missing))) {
+            Fail(EISDIR);
+        }
         const int descriptor = MakeScratch();
         KeepModeAndOwner(descriptor);
         const int failure = WriteAll(descriptor, bytes) && Flush(descriptor) ? 0 : errno;
@@ -129,7 +144,11 @@ private:
         pattern += std::to_string(getpid()) + "-XXXXXX";
         const SignalsHeld held;  // the handler is to know of the file as soon as it is there
         const int descriptor = mkostemp(pattern.data(), O_CLOEXEC);
-        if (descriptor < 0) Fail(errno);
+        if (descriptor < 0) {
+            const int reason = errno;
+            if (RefusedByTheFolder(reason)) FailForTheFolder(reason);
+            Fail(reason);
+        }
         Remember(pattern);
         return descriptor;
     }
@@ -181,6 +200,14 @@ private:
     [[noreturn]] void Fail(int reason) const {
         throw std::runtime_error(
             m_path + ": Die Datei kann nicht geschrieben werden: " + std::strerror(reason));
+    }
+
+    /// The folder, which is to take the scratch file, is the cause: the output itself may well be
+    /// writable.
+    [[noreturn]] void FailForTheFolder(int reason) const {
+        throw std::runtime_error(
+            FolderName(platform::Folder(m_path)) +
+            ": Der Ordner kann nicht geschrieben werden: " + std::strerror(reason));
     }
 
     std::string m_path;
@@ -247,11 +274,7 @@ private:
         }
     }
 
-    /// The folder as a message names it.
-    std::string Name() const {
-        return m_path.size() > 1 && m_path.ends_with('/') ? m_path.substr(0, m_path.size() - 1)
-                                                          : m_path;
-    }
+    std::string Name() const { return FolderName(m_path); }
 
     std::string m_path;
     int m_descriptor = -1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/text.h"
@@ -130,7 +132,7 @@ private:
         } else if (const FormattingWord* formatting = FindFormattingWord(name)) {
             WriteFormatting(*formatting, word.parameter);
         } else if (name == "u") {
-            if (word.parameter) WriteUtf16Unit(*word.parameter & 0xFFFF);
+            if (word.parameter) WriteUtf16Unit(*word.parameter);
         } else if (name == "uc") {
             Current().standIns = std::clamp(word.parameter.value_or(1), 0, MaxStandIns);
         } else if (name == "par" || name == "row") {
@@ -195,10 +197,16 @@ private:
         ResetCharacters();
     }
 
-    /// Half a surrogate pair without its other half right after it is dropped.
-    void WriteUtf16Unit(char32_t unit) {
+    /// RTF gives a UTF-16 unit as a signed or an unsigned 16-bit number. Half a surrogate pair
+    /// without its other half right after it is dropped, and so is a number that is no unit.
+    void WriteUtf16Unit(int number) {
         m_standInsLeft = Current().standIns;
         const char32_t high = std::exchange(m_highSurrogate, 0);
+        if (number < std::numeric_limits<std::int16_t>::min() ||
+            number > std::numeric_limits<std::uint16_t>::max()) {
+            return;
+        }
+        const auto unit = static_cast<char32_t>(number & 0xFFFF);
         if (unit < 0xD800 || unit > 0xDFFF) {
             Write(unit);
         } else if (unit < 0xDC00) {

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "support/files.h"
 #include "support/process.h"
+#include "support/rtf.h"
 #include "support/session.h"
 
 namespace {
@@ -84,6 +85,24 @@ TEST_F(Host, AnnotationsReachThePageAndCannotAct) {
                       HasSubstr("Schluss")));
 }
 
+// RTF gives a UTF-16 unit as a 16-bit number, signed or not; no other number is a character.
+TEST_F(Host, AnEscapeThatIsNoUtf16UnitGivesNoCharacter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(\u99999?)", "[]"},         // not U+869F, to which it would wrap round
+        {R"(\u65536?)", "[]"},         // one beyond the unsigned numbers
+        {R"(\u-32769?)", "[]"},        // one below the signed ones
+        {R"(\u-32768?)", "[\u8000]"},  // the least signed number
+        {R"(\u65535?)", "[\uFFFF]"},   // the greatest unsigned one
+        {R"(\u8364?)", "[€]"},
+    };
+    for (const auto& [escape, line] : cases) {
+        const Outcome outcome =
+            Run(Job("M3", std::string(R"(<annotations ALLG="[)") + escape + R"(]"/>)"));
+        ASSERT_EQ(outcome.exitCode, 0) << escape << ": " << outcome.err;
+        EXPECT_THAT(support::RtfLines(Read(folder / "job.rtf")), testing::Contains(line)) << escape;
+    }
+}
+
 TEST_F(Host, TheSameDocumentGivesTheSameBytesAndStaysAsItIs) {
     const std::string xml = Job("M3", Arch("name='Tür' skizze2d='1'"));
     ASSERT_EQ(Run(xml).exitCode, 0);
@@ -111,7 +130,10 @@ TEST_F(Host, ARefusedJobSaysWhyAndKeepsTheEarlierOutputs) {
         {changed("1.51", "nan"), R"(Schlüssel "lw")"},
         {changed("nPage=\"1", "nPage=\"x"), R"(job/input, Schlüssel "nPage")"},
         {changed("1.51", "1e300"), "keine endliche Zahl"},
-        {changed("KELD", std::string(32, 'K')), "rtf_open: Name zu lang (max=31)"},
+        {changed("KELD", std::string(32, 'K')),
+         R"(Wurzelelement, Schlüssel "progname": Name zu lang (max=31))"},
+        {changed("\"M3\"", '"' + std::string(32, 'M') + '"'),
+         R"(Wurzelelement, Schlüssel "modulename": Modul zu lang (max=31))"},
         {Job("M3", "<tfpr>" + tooMany + "</tfpr>"), "tfpr"},
         {platform::ReplaceAll(Job("M5", R"(<stur><gruppe gamma_g="1" gamma_q="1"/></stur>)"), "36",
                               "35"),

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "platform/text.h"
 #include "support/files.h"
@@ -102,20 +103,47 @@ TEST_F(JobFiles, ASketchWhoseMetafileCannotBeMadeIsMissingNotAnOlderOne) {
     }
 }
 
-TEST_F(JobFiles, AReportNameThatIsALinkIsReplacedAndItsTargetIsNeverOpened) {
+TEST_F(JobFiles, AJobPictureWithoutAFileNameNamesTheKeyThatWasExpected) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"skizze2d='1'",
+         R"([Bild fehlt: input/steu, Schlüssel "skizze2d_datei" nennt keine Datei])"},
+        {"skizze3d='1' skizze3d_datei=''",
+         R"([Bild fehlt: input/steu, Schlüssel "skizze3d_datei" nennt keine Datei])"},
+        {"skizze2d='1' skizze2d_datei='plan.png'", "[Bild fehlt oder ist nicht lesbar: plan.png]"}};
+    for (const auto& [keys, line] : cases) {
+        folder.Write("job.xml", Job("M3", std::string("<steu ") + keys + "/>"));
+        const Outcome outcome = RunScript("\"$0\" job.xml");
+        ASSERT_EQ(outcome.exitCode, 0) << keys << ": " << outcome.err;
+        const std::vector<std::string> lines = support::RtfLines(Read(folder / "job.rtf"));
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << keys;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.starts_with("[Bild"); }),
+                  1)
+            << keys;
+    }
+}
+
+TEST_F(JobFiles, AnOutputNameThatIsALinkIsReplacedAndItsTargetIsNeverOpened) {
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
     folder.Write("other.rtf", "mine");
+    folder.Write("folder/inside", "mine too");
     folder.Write("job.xml", ArchWithPicture);
-    for (const char* target : {"pipe", "other.rtf", "missing"}) {
-        fs::remove(folder / "job.rtf");
-        fs::create_symlink(target, folder / "job.rtf");
-        const Outcome outcome = RunScript("\"$0\" job.xml");
-        EXPECT_EQ(outcome.exitCode, 0) << target << ": " << outcome.err;
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "job.rtf"))) << target;
+    for (const char* output : {"job.rtf", "job.result.xml"}) {
+        for (const char* target : {"pipe", "other.rtf", "missing", "folder"}) {
+            for (const char* name : {"job.rtf", "job.result.xml"}) fs::remove(folder / name);
+            fs::create_symlink(target, folder / output);
+            const Outcome outcome = RunScript("\"$0\" job.xml");
+            EXPECT_EQ(outcome.exitCode, 0) << output << " to " << target << ": " << outcome.err;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / output)))
+                << output << " to " << target;
+        }
     }
     EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
     EXPECT_EQ(Read(folder / "other.rtf"), "mine");
     EXPECT_FALSE(fs::exists(folder / "missing"));
+    EXPECT_EQ(Read(folder / "folder/inside"), "mine too");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "folder"), fs::directory_iterator()), 1)
+        << "a folder that a link names takes no file";
 }
 
 TEST_F(JobFiles, AReportThatCannotBeWrittenIsNamedForWhatItIs) {

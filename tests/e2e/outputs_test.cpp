@@ -142,6 +142,47 @@ TEST_F(Outputs, AnOutputKeepsTheModeAndOwnerGivenToIt) {
     }
 }
 
+TEST_F(Outputs, AFolderThatTakesNoNewFileIsNamedAndItsOutputsStay) {
+    // Root writes into any folder unless it gives that right up, as it can for one command.
+    const std::string asAnyone =
+        geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search " : "";
+    if (!asAnyone.empty() && Script(asAnyone + "true").exitCode != 0) {
+        GTEST_SKIP() << "root cannot give up its rights here";
+    }
+    Save(Arch(), "old");
+    folder.Write("job.xml", Arch("2.01"));
+    const std::string out = fs::canonical(folder.Path()) / "out";
+    const std::string folderRefused =
+        out + ": Der Ordner kann nicht geschrieben werden: Permission denied\n";
+    struct Case {
+        std::vector<std::string> earlier;  ///< the outputs in the folder, each writable
+        std::string err;
+    };
+    // The module looks at the report before it writes; saving then needs a new file beside each.
+    const Case cases[] = {
+        {{"job.result.xml", "job.rtf"}, folderRefused},
+        {{"job.rtf"}, folderRefused},
+        {{},
+         "Die rtf-Ausgabedatei " + out +
+             "/job.rtf darf nicht beschrieben werden. Bitte prüfen Sie die Zugriffsrechte der "
+             "Datei und ihres Ordners.\n"}};
+    for (const Case& c : cases) {
+        std::string copies;
+        for (const std::string& name : c.earlier) copies += "cp old/" + name + " out && ";
+        const Outcome outcome =
+            Script("rm -rf out && mkdir out && " + copies + "chmod 555 out && " + asAnyone +
+                   "\"$0\" --out out job.xml; status=$?; chmod 755 out; exit $status");
+        const std::string what = std::to_string(c.earlier.size()) + " earlier outputs";
+        EXPECT_EQ(outcome.exitCode, 1) << what;
+        EXPECT_EQ(outcome.err, c.err) << what;
+        EXPECT_EQ(Names("out"), c.earlier) << what;
+        for (const std::string& name : c.earlier) {
+            EXPECT_TRUE(Read(folder / ("out/" + name)) == Read(folder / ("old/" + name)))
+                << what << ": " << name;
+        }
+    }
+}
+
 TEST_F(Outputs, ASignalRemovesTheScratchFilesAndThePrivateFolder) {
     Save(Job("M3", ""), "old");
     Save(Arch(), "new");

@@ -15,10 +15,16 @@ namespace tolmar {
 namespace {
 
 /// The root's text of that key; one that is too long is an error with the message.
-std::string LimitedText(C1QOR& qor, const char* key, std::size_t limit, const char* message) {
+std::string LimitedText(C1QOR& qor, const char* key, std::size_t limit,
+                        const std::string& message) {
     std::string text(platform::TrimRight(KXDOM_GetString(KXDOM_GetRootElement(qor.GetDoc()), key)));
     if (platform::Length(text) > limit) qor.Fehler(message);
     return text;
+}
+
+/// A message that names the root's key, whatever the root is called.
+std::string AtRootKey(const char* key, const char* complaint) {
+    return std::string("Wurzelelement, Schlüssel \"") + key + "\": " + complaint;
 }
 
 /// Entries ended by a zero each; the string's own terminator closes the block.
@@ -26,8 +32,9 @@ std::string HeaderBlock(C1QOR& qor, const std::string& freeText) {
     const KXElement info = KXDOM_FindFirstChild(KXDOM_GetRootElement(qor.GetDoc()), "info");
     const std::string title(
         platform::TrimRight(qor.LNG_TranslateX(KXDOM_GetString(info, "progDesc"))));
-    const std::string name = LimitedText(qor, "progname", 31, "rtf_open: Name zu lang (max=31)");
-    LimitedText(qor, "modulename", 31, "rtf_open: Modul zu lang (max=31)");
+    const std::string name =
+        LimitedText(qor, "progname", 31, AtRootKey("progname", "Name zu lang (max=31)"));
+    LimitedText(qor, "modulename", 31, AtRootKey("modulename", "Modul zu lang (max=31)"));
     const std::string version = LimitedText(qor, "version", 63, "rtf_open: Titel zu lang (max=63)");
 
     std::string block;

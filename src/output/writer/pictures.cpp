@@ -19,4 +19,11 @@ void InsertPicture(int onOff, const std::string& fileName) {
     if (onOff == 1) QORRTFX_InsertPicture(fileName.c_str(), 0, PictureWidth, PictureHeight);
 }
 
+void InsertSteuPicture(int onOff, const std::string& fileName, const char* key) {
+    if (onOff != 1 || !fileName.empty()) return InsertPicture(onOff, fileName);
+    const std::string notice =
+        std::string("[Bild fehlt: input/steu, Schlüssel \"") + key + "\" nennt keine Datei]";
+    QORRTFX_WriteParagraph(QorrtfxStyle::Body, notice.c_str());
+}
+
 }  // namespace tolmar

@@ -18,4 +18,8 @@ struct ItemPictures {
 /// Inserts the file into the report when its switch is 1.
 void InsertPicture(int onOff, const std::string& fileName);
 
+/// Inserts the picture that the key of "input/steu" names, when its switch is 1. A key that names
+/// no file leaves the line of a missing picture with the key in place of the name.
+void InsertSteuPicture(int onOff, const std::string& fileName, const char* key);
+
 }  // namespace tolmar

@@ -68,8 +68,8 @@ void RunJob(KXDocument document, const char* p) {
     Announce(qor, "Ausgabe erzeugen");
     ausgabe.Open();
     rtfx.WriteAnnotations("ALLG", 1, 1);
-    InsertPicture(eingabe.skizze2d, eingabe.skizze2d_datei);
-    InsertPicture(eingabe.skizze3d, eingabe.skizze3d_datei);
+    InsertSteuPicture(eingabe.skizze2d, eingabe.skizze2d_datei, "skizze2d_datei");
+    InsertSteuPicture(eingabe.skizze3d, eingabe.skizze3d_datei, "skizze3d_datei");
 
     ausgabe.SetResult(ReplaceChild(eingabe.hRoot, "result"));
     ProcessComponents(eingabe, berechnung, ausgabe, exports);

@@ -74,6 +74,19 @@ TEST(Sanitizer, HalfASurrogatePairIsDroppedOnItsOwn) {
     });
 }
 
+// A unit is a 16-bit number, signed or not; any other number stands for no character and goes
+// as half a pair goes, with its stand-ins. 99999 would otherwise wrap round to U+869F.
+TEST(Sanitizer, ANumberBeyondSixteenBitsIsNoCharacter) {
+    ExpectSanitized({
+        {R"(a\u99999?b)", "ab"},
+        {R"(a\u65536?b\u-32769?c)", "abc"},
+        {R"(a\u99999999999?b)", "ab"},
+        {R"({\uc2\u70000 xyb}c)", "{b}c"},
+        {R"(\u-10179?\u99999?\u-8704?)", ""},
+        {R"(a\u-32768?b\u65535?c)", R"(a\u-32768?b\u-1?c)"},
+    });
+}
+
 // A run of plain text is measured in one pass, a character in other guise on its own; either way
 // the width of a text is the sum of the widths of its characters, as far as the limit.
 TEST(Sanitizer, MeasuresATextAsItsCharactersAddedUp) {

@@ -27,8 +27,8 @@ TEST(ReportOpening, NamesAreLimitedInCharacters) {
         int limit;
         std::string message;
     } cases[] = {
-        {"progname", 31, "rtf_open: Name zu lang (max=31)"},
-        {"modulename", 31, "rtf_open: Modul zu lang (max=31)"},
+        {"progname", 31, R"(Wurzelelement, Schlüssel "progname": Name zu lang (max=31))"},
+        {"modulename", 31, R"(Wurzelelement, Schlüssel "modulename": Modul zu lang (max=31))"},
         {"version", 63, "rtf_open: Titel zu lang (max=63)"},
     };
     for (const auto& [key, limit, message] : cases) {
