@@ -31,6 +31,7 @@ struct Example {
     int warnings = 0;  ///< lines with "Achtung" or "!!!"
     std::vector<Expected> results;
     std::vector<std::string> lines;  ///< in the order of the report, with single blanks
+    int marked = 0;                  ///< items with the failure mark
 };
 
 void PrintTo(const Example& example, std::ostream* out) {
@@ -72,7 +73,8 @@ Example Flachsturz() {
              "zul_Qd = 24.83 kN > vorh_Qd = 9.51 kN", "Flachsturz Doppeltür",
              "Eigengewicht des Sturzes gs = 1.99 kN/m", "aus Gewölbewirkung Wand Wohnzimmer",
              "Wandgewicht (incl. Putz) gw = 4.36 kN/m\n", "Flachsturz Durchgang Flur",
-             "zul_Qd = 15.31 kN < vorh_Qd = 16.04 kN", "Achtung: Querschnitt reicht nicht aus !"}};
+             "zul_Qd = 15.31 kN < vorh_Qd = 16.04 kN", "Achtung: Querschnitt reicht nicht aus !"},
+            1};
 }
 
 // Window: q = 32.55 kN/m over 1.92 m; mu = 0.138 gives omega = 0.149; the minimum stirrups
@@ -230,7 +232,7 @@ TEST_P(Examples, ResultsAgreeWithTheHandCalculation) {
         EXPECT_NEAR(Result(document, expected), expected.value, 0.003 * std::abs(expected.value))
             << "item " << expected.item << ", " << expected.element << " " << expected.key;
     }
-    EXPECT_EQ(support::Count(xml, "fehler="), 0);
+    EXPECT_EQ(support::Count(xml, "fehler="), GetParam().marked);
 }
 
 TEST_P(Examples, WordProcessorShowsTheLinesAndEachSketchOnce) {

@@ -166,7 +166,7 @@ TEST(FlatLintel, ReportAndResultsGiveOneShearVerdict) {
         EXPECT_THAT(run.lines, IsSupersetOf(c.lines));
         EXPECT_NEAR(run.Value("bemessung", "ausnutz_a"), c.ausnutz, 1e-6);
         EXPECT_NEAR(run.Value("bemessung", "ausnutz_b"), c.ausnutz, 1e-6);
-        EXPECT_FALSE(run.Marked());
+        EXPECT_EQ(run.Marked(), c.ausnutz > 1.0);
         EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), c.ausnutz > 1.0 ? 1 : 0);
     }
 }

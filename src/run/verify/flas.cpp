@@ -77,7 +77,9 @@ int C1Berechnung::CalcFlas(int i) {
 
     // All of a flat lintel's steel lies in its shell at the bottom.
     const bool needsTopSteel = erf_as2 > 0.0 || moment < 0.0;
-    erg.fehler.querschnitt = !designed || needsTopSteel || !HasSpan(item);
+    // The report calls a section that fails the shear rule insufficient, and so do the results.
+    const bool shearFails = !IsFulfilled(std::max(erg.ausnutz_a, erg.ausnutz_b));
+    erg.fehler.querschnitt = !designed || needsTopSteel || shearFails || !HasSpan(item);
     erg.fehler.zuLang = erg.syslen > MaxLintelSpan;
 
     item.zul_bts = mate.fkStahl;

@@ -163,7 +163,7 @@ TEST(WriteFlas, StockyLintelWithinTheLimitForceStillFailsAboveItsAllowedForce) {
         SCOPED_TRACE(load);
         const Written job("M4", Woel("me='1' xe='-0.9' ye='0.1' " + std::string(load)) +
                                     Flas("mg='1' nrw='7'", Concrete));
-        EXPECT_FALSE(job.Has("result/flas/gruppe", "fehler"));
+        EXPECT_EQ(job.Has("result/flas/gruppe", "fehler"), fails);
         EXPECT_EQ(job.Number("result/flas/gruppe/bemessung", "ausnutz_a") > 1.0, fails);
         // Both lines compare the larger design support force, the left one here.
         const double left = 1.35 * job.Number("result/flas/gruppe/system", "agk") +
