@@ -156,31 +156,34 @@ TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsFromThePadsLengthAlongTheWall) 
 }
 
 // A bearing 0.30 m wide across a wall of 0.30 m and 0.10 m long along it takes 150 kN at 5.0
-// MN/m²: more than fd = 1.7 of the wall, within the 5.1 of the masonry below. The wall carries
+// MN/m²: more than the wall carries, within the 5.1 of the masonry below. The wall carries
 // 510 kN/m, less the line load of 10 kN/m beside the bearing, so the block must be
 // 0.10 + (150 - 51) / 500 = 0.298 m long, laid as 0.49 m. To reach its ends at 60 degrees from the
-// bearing's length it must be 1.73 · 0.39 high to one side, half that when the load spreads to
-// both.
+// bearing's length it must be 1.73 · 0.39 / 2 high where it lies centred, and 1.73 · 0.39 where
+// it grows to one side: where the load spreads to one side, or where a centred block would reach
+// past the wall's end.
 TEST(Bearing, SizesAlongTheWallGoByTheBearingsLength) {
     const std::string item =
-        "dw='0.30' bl='0.30' ll='0.10' hw='2.75' gamma_w='10' a1='0' paufg='150' plg='10' "
+        "dw='0.30' bl='0.30' ll='0.10' hw='2.75' gamma_w='10' paufg='150' plg='10' "
         "gamma_g='1' gamma_q='1' ";
     const std::string materials = "><mateEC art='1' fk='3'/><mateEC2 art='1' fk='9'/>";
+    // At half the storey height, 1.375 m down, the load has spread from the bearing's 0.10 m by
+    // s = 0.7948 m, and towards the wall's end no further than a1.
+    constexpr double S = 1.375 / 1.73;
     const struct {
-        const char* lri;
+        const char* spread;
         double required, chosen;  ///< height of the block, m
-    } cases[] = {{"1", 1.73 * 0.39 / 2, 0.375}, {"-1", 1.73 * 0.39, 0.75}};
+        double length;            ///< at half the storey height, m
+    } cases[] = {{"lri='1' a1='1'", 1.73 * 0.39 / 2, 0.375, 0.10 + 2 * S},
+                 {"lri='1' a1='0'", 1.73 * 0.39, 0.75, 0.10 + S},
+                 {"lri='-1' a1='0'", 1.73 * 0.39, 0.75, 0.10 + S}};
     std::vector<std::string> items;
-    for (const auto& c : cases) {
-        std::string withSpread = item;
-        withSpread.append("lri='").append(c.lri).append("'").append(materials);
-        items.push_back(withSpread);
-    }
+    for (const auto& c : cases) items.push_back(item + c.spread + materials);
     const Bearings run(items);
 
     for (int k = 0; k < static_cast<int>(items.size()); ++k) {
         const auto& c = cases[k];
-        SCOPED_TRACE(c.lri);
+        SCOPED_TRACE(c.spread);
         EXPECT_FALSE(run.Result(k, "kissen"));
         EXPECT_NEAR(run.Number(k, "hoeher", "erf_breite"), 0.298, 1e-9);
         EXPECT_NEAR(run.Number(k, "hoeher", "verteilbreite"), 0.49, 1e-9);
@@ -190,15 +193,17 @@ TEST(Bearing, SizesAlongTheWallGoByTheBearingsLength) {
         // 10 · 0.39, and the bearing load.
         EXPECT_NEAR(run.Number(k, "hoeher", "nedcu"), 150 + 3.9 + 3 * 0.49 * c.chosen, 1e-9);
 
-        // At half the storey height, 1.375 m down, the load has spread from the bearing's 0.10 m
-        // by 0.7948 m away from the wall's end. The line load counts beside the bearing's length:
-        // 10 · 0.7948 kN.
-        EXPECT_NEAR(run.Number(k, "halbe", "verteilbreite"), 0.10 + 0.7948, 0.0001);
-        EXPECT_THAT(run.Section(k), Contains("Linienlast|[kN]|7.95"));
-        EXPECT_NEAR(run.Number(k, "halbe", "nedc"), 150 + 7.948 + 3 * 0.8948 * 1.375, 0.001);
+        // The line load counts beside the bearing's length: 10 (l - 0.10) kN.
+        EXPECT_NEAR(run.Number(k, "halbe", "verteilbreite"), c.length, 1e-9);
+        EXPECT_NEAR(run.Number(k, "halbe", "nedc"),
+                    150 + 10 * (c.length - 0.10) + 3 * c.length * 1.375, 1e-9);
     }
+    EXPECT_THAT(run.Section(0), Contains("Linienlast|[kN]|15.90"));
+    EXPECT_THAT(run.Section(1), Contains("Linienlast|[kN]|7.95"));
     EXPECT_THAT(run.Section(0), Contains("gewählte Bereichshöhe|[m]|0.3750"));
     EXPECT_THAT(run.Section(1), Contains("gewählte Bereichshöhe|[m]|0.7500"));
+    // The block's resistance goes by the wall's own fd, which stands beside it.
+    EXPECT_THAT(run.Section(0), Contains("design.Druckfestigkeit|fd|[MN/m²]|1.700"));
 }
 
 // fd = 1.7 MN/m²; 1.0 m from the wall's end beta = 1.5 and the bearing of 0.24 · 0.20 m² carries
@@ -262,13 +267,14 @@ TEST(Bearing, ResultsReportSketchAndInputShowTheSameRemedies) {
 // NRdc = 1.7948 · 0.115 · 2.21 · 0.4962 = 226.33 kN < 258.26 kN: the wall buckles where the bearing
 // holds.
 TEST(Bearing, TheWallAtHalfTheStoreyHeightIsCheckedWhereTheBearingHolds) {
-    const Bearings run({"dw='0.115' hw='2.75' bl='0.115' ll='1.0' a1='0' lri='-1' tl='0' "
-                        "paufg='140' paufq='42' gamma_g='1.35' gamma_q='1.5' gamma_w='12' "
-                        "putz='0.25'><mateEC art='1' fk='3.9'/>",
-                        // Half the storey lies within the bearing 1.5 m deep.
-                        "dw='0.115' hw='2.75' bl='0.115' ll='1.0' a1='0' lri='-1' tl='1.5' "
-                        "paufg='140' paufq='42' gamma_g='1.35' gamma_q='1.5' gamma_w='12' "
-                        "putz='0.25'><mateEC art='1' fk='3.9'/>"});
+    const Bearings run(
+        {"dw='0.115' hw='2.75' bl='0.115' ll='1.0' a1='0' lri='-1' tl='0' "
+         "paufg='140' paufq='42' gamma_g='1.35' gamma_q='1.5' gamma_w='12' "
+         "putz='0.25'><mateEC art='1' fk='3.9'/>",
+         // Half the storey lies within the bearing 1.5 m deep.
+         "dw='0.115' hw='2.75' bl='0.115' ll='1.0' a1='0' lri='-1' tl='1.5' "
+         "paufg='140' paufq='42' gamma_g='1.35' gamma_q='1.5' gamma_w='12' "
+         "putz='0.25'><mateEC art='1' fk='3.9'/>"});
     EXPECT_NEAR(run.Number(0, "unter", "ausnutz"), 252 / 254.15, 1e-4);
     EXPECT_NEAR(run.Number(0, "halbe", "nedc"), 258.263, 0.001);
     EXPECT_NEAR(run.Number(0, "halbe", "nrdc"), 226.33, 0.01);
@@ -279,8 +285,7 @@ TEST(Bearing, TheWallAtHalfTheStoreyHeightIsCheckedWhereTheBearingHolds) {
 
     EXPECT_FALSE(run.Result(1, "halbe"));
     EXPECT_THAT(run.Section(1), Contains("Nachweis in halber Geschosshöhe entfällt, da die halbe "
-                                         "Geschosshöhe nicht unterhalb von Auflager und "
-                                         "Betonschwelle liegt"));
+                                         "Geschosshöhe nicht unterhalb des Auflagers liegt"));
     for (const std::vector<std::string>& section : {run.Section(0), run.Section(1)}) {
         EXPECT_THAT(section, testing::Not(Contains(testing::HasSubstr("da NEdc < NRdc"))));
     }
@@ -331,9 +336,10 @@ TEST(Bearing, TheEnhancementFollowsTheDistanceAndNeedsASmallArea) {
 // A variable load that acts against the pressure may be absent: 1.35 · 60 = 81 kN, not 51 kN, on
 // 0.2 · 0.2 m² at the wall's end, which carries 0.04 · 1473.3 = 58.93 kN with fk = 2.6.
 TEST(Bearing, AVariableLoadAgainstThePressureRelievesNothing) {
-    const Bearings run({"dw='0.24' hw='2.75' gamma_w='12' bl='0.2' ll='0.2' a1='0' lri='1' "
-                        "paufg='60' paufq='-20' plg='5' plq='-8' gamma_g='1.35' "
-                        "gamma_q='1.5'><mateEC art='1' fk='2.6'/>"});
+    const Bearings run(
+        {"dw='0.24' hw='2.75' gamma_w='12' bl='0.2' ll='0.2' a1='0' lri='1' "
+         "paufg='60' paufq='-20' plg='5' plq='-8' gamma_g='1.35' "
+         "gamma_q='1.5'><mateEC art='1' fk='2.6'/>"});
     EXPECT_NEAR(run.Number(0, "unter", "nedc"), 81.0, 1e-9);
     EXPECT_NEAR(run.Number(0, "unter", "nrdc"), 58.933, 0.001);
     EXPECT_GT(run.Number(0, "unter", "ausnutz"), 1.0);
@@ -393,8 +399,8 @@ TEST(Bearing, APadLiesOnTheWallAndPassesItsOwnCheck) {
         EXPECT_NEAR(run.Number(k, "kissen", "nrdc"), c.nrdc, 0.01);
         EXPECT_NEAR(run.Number(k, "kissen", "l_erf"), c.required, 0.0001);
         EXPECT_LE(run.Number(k, "kissen", "ausnutz"), 1.0);
-        EXPECT_THAT(run.Section(k), Contains(std::string("design.Druckfestigkeit|fd|[MN/m²]|") +
-                                             c.fd));
+        EXPECT_THAT(run.Section(k),
+                    Contains(std::string("design.Druckfestigkeit|fd|[MN/m²]|") + c.fd));
     }
     EXPECT_THAT(run.Section(0), Contains("gewählte Schwellenhöhe|[m]|0.1250"));
     EXPECT_THAT(run.Section(0), Contains("Erhöhungsfaktor|beta||1.000"));
@@ -415,6 +421,35 @@ TEST(Bearing, APadLiesOnTheWallAndPassesItsOwnCheck) {
     EXPECT_FALSE(run.Result(3, "hoeher"));
     EXPECT_FALSE(run.WroteBack(3, "unter_h_erf"));
     EXPECT_EQ(std::ranges::count(run.Section(3), StrongerMasonry), 0);
+}
+
+// A block of stronger masonry lies on the wall as a pad does. 1.35 · 125.926 = 170.0 kN on
+// 0.24 · 0.30 m² exceed fd = 1.473 of the wall, not the 2.833 of the masonry below. The block must
+// be 0.30 + (170.0 - 106.08) / 353.6 = 0.481 m long, laid as 0.49 m; at the wall's end it cannot
+// be centred, so it grows inward, 1.73 · 0.19 = 0.329 m high, laid as 0.375 m. The wall on it
+// weighs 1.35 · 2.88 · 0.375 · 0.49 = 0.714 kN.
+TEST(Bearing, ABlockOfStrongerMasonryLiesOnTheWall) {
+    const Bearings run({"dw='0.24' bl='0.24' ll='0.30' a1='0' lri='0' paufg='125.926' hw='2.75' "
+                        "gamma_w='12' gamma_g='1.35' gamma_q='1.5'>"
+                        "<mateEC art='1' fk='2.6'/><mateEC2 art='1' fk='5.0'/>"});
+    EXPECT_FALSE(run.Result(0, "kissen"));
+    EXPECT_NEAR(run.Number(0, "hoeher", "verteilbreite"), 0.49, 1e-9);
+    EXPECT_NEAR(run.Number(0, "hoeher", "erfhoehe"), 1.73 * 0.19, 1e-9);
+    EXPECT_NEAR(run.Number(0, "hoeher", "verteilhoehe"), 0.375, 1e-9);
+    EXPECT_NEAR(run.Number(0, "hoeher", "nedcu"), 170.0 + 0.714, 0.001);
+    EXPECT_NEAR(run.Number(0, "hoeher", "nrdcu"), 0.85 * 2.6 / 1.5 * 490 * 0.24, 1e-6);
+}
+
+// A load wider than the wall bears on it only as wide as the wall is thick: 1.35 · 150 =
+// 202.5 kN on 0.24 · 0.20 m² of fd = 2.21 carry 106.08 kN, not the 221 kN of 0.5 · 0.20 m².
+TEST(Bearing, ALoadWiderThanTheWallCountsOnlyTheWall) {
+    const Bearings run({"dw='0.24' bl='0.5' ll='0.2' a1='0' lri='1' paufg='150' hw='2.75' "
+                        "gamma_w='12' gamma_g='1.35' gamma_q='1.5'><mateEC art='1' fk='3.9'/>"});
+    EXPECT_NEAR(run.Number(0, "unter", "nrdc"), 106.08, 1e-9);
+    EXPECT_NEAR(run.Number(0, "unter", "vorh_sigma"), 202.5 / 48.0, 1e-9);
+    EXPECT_GT(run.Number(0, "unter", "ausnutz"), 1.0);
+    EXPECT_THAT(run.Section(0),
+                Contains("Die Last ist breiter als die Wand: es zählt die Breite t =  0.240 m"));
 }
 
 }  // namespace

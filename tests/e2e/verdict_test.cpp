@@ -625,7 +625,8 @@ void PresResistances(const Item& item, const Outcome& o, Faults& faults) {
             return k.at("gamma_g") * k.at(g) + k.at("gamma_q") * std::max(0.0, k.at(q));
         };
         const double line = design("plg", "plq");
-        const double load = design("paufg", "paufq") + (k.at("kld") == 1 && line > 0.001 ? line * ll : 0.0);
+        const double load =
+            design("paufg", "paufq") + (k.at("kld") == 1 && line > 0.001 ? line * ll : 0.0);
         faults.Check(
             Near(o["unter.nedc"], load), item,
             "unter.nedc " + Number(o["unter.nedc"]) + " is not the design load " + Number(load));
@@ -710,7 +711,7 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
     }
     const double depth = item.gruppe.at("hw") / 2 - item.gruppe.at("tl") -
                          (o.Has("kissen.h_gew") ? o["kissen.h_gew"] : 0.0);
-    faults.Check(o.Has("halbe.ausnutz") == depth > 1e-9, item,
+    faults.Check(o.Has("halbe.ausnutz") == (depth > 1e-9), item,
                  "the check at half the storey height is not run where, and only where, it can");
     if (Mentions(o, "Nachweis in halber Geschosshöhe entfällt")) {
         faults.Check(depth <= 1e-9, item, "the check at half the storey height is left out");

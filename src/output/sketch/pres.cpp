@@ -39,13 +39,13 @@ struct View {
 
     Extent Bearing() const { return {Margin(), Margin() + item.ll}; }
 
-    /// A pad that had no room to be centred lies flush with the end of the wall, which the
-    /// centred layout then shows at its near edge.
+    /// A pad or a block that had no room to be centred lies flush with the end of the wall,
+    /// which the centred layout then shows where it is, a1 before the bearing.
     bool PadIsFlush() const { return erg.kissen && erg.kissen_buendig; }
+    bool BlockIsFlush() const { return erg.hoeher && erg.unter_buendig; }
     double WallStart() const {
-        if (!IsCentred() || !PadIsFlush()) return 0.0;
-        const double spare = std::max(0.0, erg.kissen_l_gew - item.ll);
-        return Bearing().left - std::clamp(item.a1, 0.0, spare);
+        if (!IsCentred() || !(PadIsFlush() || BlockIsFlush())) return 0.0;
+        return Bearing().left - std::max(0.0, item.a1);
     }
     double Axis() const { return Margin() + item.ll / 2.0; }
     double Right() const { return 2.0 * Margin() + item.ll; }
@@ -53,9 +53,9 @@ struct View {
 
     /// Where something of that length lies under the bearing: centred on it, or flush with the
     /// end of the wall.
-    Extent Under(double length) const {
+    Extent Under(double length, bool flush) const {
         if (!IsCentred()) return {Bearing().right - length, Bearing().right};
-        return PadIsFlush() ? Extent{WallStart(), WallStart() + length} : Around(Axis(), length);
+        return flush ? Extent{WallStart(), WallStart() + length} : Around(Axis(), length);
     }
 
     void Label(const char* text, double foot) const {
@@ -127,7 +127,8 @@ Extent DrawBearing(const View& view) {
     const double level = view.item.tl;
     const bool pad = view.erg.kissen;
     // The pad as it lies along the wall, and the stress under it as long as it is.
-    const Extent loaded = view.Under(pad ? view.erg.kissen_l_gew : view.item.ll);
+    const Extent loaded =
+        view.Under(pad ? view.erg.kissen_l_gew : view.item.ll, pad && view.PadIsFlush());
     const double underPad = level + view.PadHeight();
     if (pad) DrawRectangle(loaded, underPad, level);
     DrawRectangle(loaded, level, level + UpperStressHeight);
@@ -141,7 +142,7 @@ Extent DrawBearing(const View& view) {
 void DrawStrongerMasonry(const View& view, Extent top) {
     const double topLevel = view.item.tl + view.PadHeight();
     const double level = topLevel + view.BlockHeight();
-    const Extent foot = view.Under(view.erg.unter_l_gew);
+    const Extent foot = view.Under(view.erg.unter_l_gew, view.BlockIsFlush());
     // It widens from the loaded width, so a filled one would hide the stress block under the
     // bearing whenever it is the higher of the two. It lies in the wall, so an outline shows it.
     Select(Fill::Outline);

@@ -157,8 +157,10 @@ void PrintBeta(Page& page, const SPres& item, double beta, bool smallArea, doubl
 void PrintBearing(Page& page, const SPres& item, const SPresErg& erg, const PresCheck& check) {
     page.Print(pres::CheckTitle);
     page.BlankLine();
+    const double width = WidthOnWall(item, item.bl);
+    if (width != item.bl) page.Print(pres::WiderThanWall, width);
     page.Print(pres::DesignLoad, check.load);
-    PrintBeta(page, item, erg.beta, erg.flaeche_klein, item.bl * item.ll);
+    PrintBeta(page, item, erg.beta, erg.flaeche_klein, width * item.ll);
     PrintVerdict(page, check);
 }
 
@@ -169,13 +171,14 @@ void PrintPad(Page& page, const SPres& item, const SPresErg& erg, const PresChec
     page.Print(pad::Width, erg.kissen_b_gew);
     page.Print(pad::Height, erg.kissen_h_gew);
     page.Break();
+    const double width = WidthOnWall(item, erg.kissen_b_gew);
+    if (width != erg.kissen_b_gew) page.Print(pad::WiderThanWall, width);
     page.BlankLine();
 
     page.Print(pad::CheckTitle);
     page.Print(pad::Stress, erg.kissen_sigma);
     page.Print(pres::DesignLoad, check.load);
-    PrintBeta(page, item, erg.kissen_beta, erg.kissen_flaeche_klein,
-              erg.kissen_l_gew * erg.kissen_b_gew);
+    PrintBeta(page, item, erg.kissen_beta, erg.kissen_flaeche_klein, erg.kissen_l_gew * width);
     page.Print(pres::DesignStrength, erg.kissen_fd);
     PrintVerdict(page, check);
 }
@@ -203,6 +206,7 @@ void PrintStrongerMasonry(Page& page, const SPresErg& erg, double weight, const 
     page.Print(stronger::Stress, erg.hoeher_sigma);
     page.Break();
     page.Print(pres::DesignLoad, check.load);
+    page.Print(pres::DesignStrength, erg.fd);  // of the wall under the block, without beta
     PrintVerdict(page, check);
 }
 
@@ -254,7 +258,7 @@ int C1Ausgabe::WritePres(int i) {
         PrintHalfStorey(page, item, erg, values, checks.halfStorey);
     } else {
         page.BlankLine();
-        page.Print(half_storey::NotBelow);
+        page.Print(erg.kissen ? half_storey::NotBelowPad : half_storey::NotBelowBearing);
     }
     page.Break();
     page.Picture(item.skizzeresult_pres, item.skizzeresult_pres_dateiname);

@@ -338,6 +338,8 @@ inline constexpr Value Beta{Check, 545};
 inline constexpr Line<Text, Text> Verdict{Check, 546};
 /// Why the factor is 1: the loaded area, m², is larger than 2 t², m².
 inline constexpr Pair NoEnhancement = Single<double, double>(561);
+/// The wall's thickness, m, where the loaded area is wider.
+inline constexpr Value WiderThanWall = Single<double>(563);
 }  // namespace pres
 
 namespace pad {
@@ -349,6 +351,8 @@ inline constexpr Value Width{Lines, 262};
 inline constexpr Value Length{Lines, 263};
 inline constexpr Plain CheckTitle{Lines, 264};
 inline constexpr Value Stress{Lines, 265};
+/// The wall's thickness, m, where the pad is wider.
+inline constexpr Value WiderThanWall = Single<double>(564);
 }  // namespace pad
 
 namespace stronger {
@@ -385,7 +389,8 @@ inline constexpr Plain Failed{Lines, 525};
 inline constexpr Value Reduction{Lines, 526};
 inline constexpr Value AllowedStress{Lines, 527};
 inline constexpr Value PadWeight{Lines, 528};
-inline constexpr Plain NotBelow = Single(560);
+inline constexpr Plain NotBelowPad = Single(560);
+inline constexpr Plain NotBelowBearing = Single(562);
 }  // namespace half_storey
 
 }  // namespace tolmar::templates

@@ -67,7 +67,7 @@ double WholeCentimetres(double length) {
 /// to stay within the strength. There is none when the line load alone uses the strength up.
 std::optional<double> RequiredLength(const SPres& item, double lineLoad, double load,
                                      double strength) {
-    const double resistance = strength * units::KNPerMN * PadWidth(item);  // kN/m
+    const double resistance = strength * units::KNPerMN * WidthOnWall(item, PadWidth(item));
     if (!(resistance > std::max(lineLoad, 0.0))) return std::nullopt;
     return item.ll + std::max(0.0, (load - resistance * item.ll) / (resistance - lineLoad));
 }
@@ -87,14 +87,15 @@ void CheckBearing(const SPres& item, SPresErg& erg) {
     if (item.kld == 1 && erg.pl_d > MinLineLoad) erg.unter_a += erg.pl_d * item.ll;
     erg.unter_nedc = erg.unter_a;
 
-    const double area = item.bl * item.ll;
+    const double width = WidthOnWall(item, item.bl);
+    const double area = width * item.ll;
     erg.vorh_sigma = Stress(erg.unter_a, area);
     erg.sKlasse = item.mateEC.nameKlasse;
     erg.sMoertel = item.mateEC.nameMrt;
     erg.sStein = item.mateEC.nameGrp;
     erg.fd = erg.fd_kopie = DesignStrength(item, item.mateEC);
     erg.flaeche_klein = IsSmallArea(area, item.dw);
-    erg.beta = Beta(item, item.a1, item.ll, item.bl);
+    erg.beta = Beta(item, item.a1, item.ll, width);
     erg.zul_sigma = erg.beta * erg.fd;
     erg.unter_nrdc = erg.beta * area * erg.fd * units::KNPerMN;
 }
@@ -113,24 +114,34 @@ void ChooseRemedy(const SPres& item, SPresErg& erg) {
     erg.kissen = Exceeds(erg.vorh_sigma, erg.fd_wirk);
 }
 
-/// Where a pad lies along the wall.
+/// What a pad or a block spreads the load from: the bearing, or the pad on the block.
+struct Carried {
+    double length = 0.0;       ///< along the wall, m
+    double endDistance = 0.0;  ///< of its near edge from the end of the wall, m
+};
+
+/// Where a pad or a block lies along the wall.
 struct Placement {
     double endDistance = 0.0;  ///< of its near edge from the end of the wall, m
-    double overhang = 0.0;     ///< the larger of its overhangs beyond the bearing, m
+    double overhang = 0.0;     ///< the larger of its overhangs beyond what it carries, m
     bool flush = false;        ///< laid flush with the end, for want of room to be centred
 };
 
-/// A pad lies centred on the bearing where the wall leaves room for that. Otherwise, and always
-/// at the end of a wall where the load spreads to one side, it lies flush with the end and grows
-/// inward, so that none of it is counted beyond the end.
-Placement Place(const SPres& item, double length) {
-    const double spare = std::max(0.0, length - item.ll);
-    const double centred = item.a1 - spare / 2.0;
+/// A pad or a block lies centred on what it carries where the wall leaves room for that.
+/// Otherwise, and always at the end of a wall where the load spreads to one side, it lies flush
+/// with the end and grows inward, so that none of it is counted beyond the end.
+Placement Place(const SPres& item, double length, Carried carried) {
+    const double spare = std::max(0.0, length - carried.length);
+    const double centred = carried.endDistance - spare / 2.0;
     if (!item.IsOneSided() && !IsLonger(0.0, centred)) {
         return {.endDistance = centred, .overhang = spare / 2.0};
     }
-    const double endSide = std::clamp(item.a1, 0.0, spare);
+    const double endSide = std::clamp(carried.endDistance, 0.0, spare);
     return {.endDistance = 0.0, .overhang = std::max(endSide, spare - endSide), .flush = true};
+}
+
+Carried Bearing(const SPres& item) {
+    return {.length = item.ll, .endDistance = item.a1};
 }
 
 struct Pad {
@@ -151,12 +162,14 @@ struct Pad {
 /// bearing. One that only spreads the load across the wall overhangs nothing, but still needs a
 /// course to exist.
 Pad PadOfLength(const SPres& item, const SPresErg& erg, double length, double strength) {
-    Pad pad{.length = length, .place = Place(item, length), .strength = strength};
+    Pad pad{.length = length, .place = Place(item, length, Bearing(item)), .strength = strength};
     const double overhang = pad.place.overhang;
     const double courses = std::max(1.0, StepsToCover(overhang, PadCourse));
     pad.height = Choose(item.kissen_h_inp, overhang, courses * PadCourse);
-    const double width = PadWidth(item);
-    pad.weight = (ConcreteWeight * width + 2.0 * item.putz) * length * pad.height * item.gamma_g;
+    // A pad wider than the wall weighs all it is, but bears only on the wall.
+    const double width = WidthOnWall(item, PadWidth(item));
+    pad.weight =
+        (ConcreteWeight * PadWidth(item) + 2.0 * item.putz) * length * pad.height * item.gamma_g;
     pad.load = erg.unter_a + pad.weight + std::max(0.0, length - item.ll) * erg.pl_d;
     pad.stress = Stress(pad.load, length * width);
     pad.beta = Beta(item, pad.place.endDistance, length, width);
@@ -172,7 +185,8 @@ double ShortestPad(const SPres& item) {
 
 /// The length that the pad's load needs with the pad's enhancement and strength.
 double LengthForLoad(const SPres& item, const Pad& pad) {
-    const double length = pad.load / (pad.beta * pad.strength * units::KNPerMN * PadWidth(item));
+    const double width = WidthOnWall(item, PadWidth(item));
+    const double length = pad.load / (pad.beta * pad.strength * units::KNPerMN * width);
     return std::max(length, ShortestPad(item));
 }
 
@@ -186,8 +200,7 @@ struct PadChoice {
 /// The shortest pad that holds its load, starting from the length that the bearing load needs and
 /// growing in steps; or, when no length will do, the first one tried.
 PadChoice ChoosePad(const SPres& item, const SPresErg& erg, double strength) {
-    const std::optional<double> required =
-        RequiredLength(item, erg.pl_d, erg.unter_a, erg.fd_wirk);
+    const std::optional<double> required = RequiredLength(item, erg.pl_d, erg.unter_a, erg.fd_wirk);
     const double estimate = required.value_or(std::abs(item.ll));
     double start = Choose(item.kissen_l_inp, estimate, WholeCentimetres(estimate));
     // Laid from the end of the wall, it must still reach over the bearing.
@@ -197,15 +210,15 @@ PadChoice ChoosePad(const SPres& item, const SPresErg& erg, double strength) {
     const PadChoice none{.pad = first, .required = estimate, .sized = false};
     if (!required) return none;
     for (int step = 0; step <= MaxPadSteps; ++step) {
-        const Pad pad =
-            step == 0 ? first : PadOfLength(item, erg, first.length + step * PadLengthStep, strength);
+        const Pad pad = step == 0
+                            ? first
+                            : PadOfLength(item, erg, first.length + step * PadLengthStep, strength);
         if (pad.Holds()) return {.pad = pad, .required = LengthForLoad(item, pad), .sized = true};
     }
     return none;
 }
 
-void RecordPad(const SPres& item, const PadChoice& choice, SPresErg& erg,
-               SWorkingValues& values) {
+void RecordPad(const SPres& item, const PadChoice& choice, SPresErg& erg, SWorkingValues& values) {
     const Pad& pad = choice.pad;
     erg.kissen_fehler = !choice.sized;
     erg.kissen_l_erf = choice.required;
@@ -215,7 +228,8 @@ void RecordPad(const SPres& item, const PadChoice& choice, SPresErg& erg,
     erg.kissen_sigma = pad.stress;
     erg.kissen_nedc = pad.load;
     erg.kissen_beta = pad.beta;
-    erg.kissen_flaeche_klein = IsSmallArea(pad.length * erg.kissen_b_gew, item.dw);
+    erg.kissen_flaeche_klein =
+        IsSmallArea(pad.length * WidthOnWall(item, erg.kissen_b_gew), item.dw);
     erg.kissen_fd = pad.strength;
     erg.kissen_abstand = pad.place.endDistance;
     erg.kissen_buendig = pad.place.flush;
@@ -250,16 +264,24 @@ void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values)
         FirstUnitLength + StepsToCover(erg.unter_l_erf - FirstUnitLength, UnitLength) * UnitLength;
     erg.unter_l_gew = Choose(item.unter_l_inp, erg.unter_l_erf, wholeUnits);
 
-    // Under a pad that lies flush with the wall's end, the block does too and spreads to one side.
-    const double sides = erg.kissen && erg.kissen_buendig ? 1.0 : Sides(item);
-    erg.unter_h_erf = std::max(0.0, SpreadSlope * (erg.unter_l_gew - loadedLength) / sides);
+    // High enough for the load to reach the ends of the block at 60 degrees.
+    const Carried carried =
+        erg.kissen ? Carried{erg.kissen_l_gew, erg.kissen_abstand} : Bearing(item);
+    // Where the load spreads to one side, the block grows inward from what it carries.
+    const double spare = std::max(0.0, erg.unter_l_gew - carried.length);
+    const Placement place = item.IsOneSided()
+                                ? Placement{.endDistance = carried.endDistance, .overhang = spare}
+                                : Place(item, erg.unter_l_gew, carried);
+    erg.unter_buendig = place.flush;
+    erg.unter_h_erf = SpreadSlope * place.overhang;
     if (erg.unter_h_erf < LengthNoise) erg.unter_h_erf = 0.0;
     const double courses = std::max(1.0, StepsToCover(erg.unter_h_erf, UnitCourse));
     erg.unter_h_gew = Choose(item.unter_h_inp, erg.unter_h_erf, courses * UnitCourse);
 
     values.hoeher_g =
         WallWeight(item, (erg.unter_h_gew + item.tl) * erg.unter_l_gew - item.tl * item.ll);
-    values.hoeher_n = (wholeUnits - item.ll) * erg.pl_d + fromAbove + values.hoeher_g;
+    // The line load acts on all of the block beside the bearing, an entered length included.
+    values.hoeher_n = (erg.unter_l_gew - item.ll) * erg.pl_d + fromAbove + values.hoeher_g;
     erg.hoeher_a = erg.nedcu = values.hoeher_n;
     erg.hoeher_sigma = Stress(values.hoeher_n, erg.unter_l_gew * item.dw);
     if (required) erg.nrdcu = erg.fd * erg.unter_l_gew * item.dw * units::KNPerMN;

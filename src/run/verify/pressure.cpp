@@ -40,6 +40,10 @@ double DesignPressure(const input::SItem& item, double permanent, double variabl
     return item.DesignValue(permanent, AdverseVariable(variable));
 }
 
+double WidthOnWall(const input::SPressure& item, double width) {
+    return item.dw > 0.0 && width > item.dw ? item.dw : width;
+}
+
 double UsableStrength(const input::SPressure& item, double fk) {
     return std::min({item.bl, item.ll, item.dw, fk}) < 0.0 ? 0.0 : fk;
 }

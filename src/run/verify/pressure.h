@@ -29,6 +29,9 @@ double DesignPressure(const input::SItem& item, double permanent, double variabl
 /// The variable part of a load as it enters the design value: 0 when it acts against the pressure.
 double AdverseVariable(double variable);
 
+/// The width, m, with which something that wide bears on the wall: no more than the wall is thick.
+double WidthOnWall(const input::SPressure& item, double width);
+
 /// The strength fk that the item may count on. A negative size or strength makes it 0, so that no
 /// product of two such values can pass a check.
 double UsableStrength(const input::SPressure& item, double fk);

@@ -133,34 +133,34 @@ struct SPresErg {
     double ned0 = 0.0;   ///< point load
 
     // The bearing itself
-    std::string sKlasse;      ///< strength class of its masonry
-    std::string sMoertel;     ///< mortar
-    std::string sStein;       ///< masonry group
-    double fd = 0.0;          ///< design strength
-    double fd_kopie = 0.0;    ///< the same as fd
-    double beta = 0.0;        ///< enhancement factor
+    std::string sKlasse;         ///< strength class of its masonry
+    std::string sMoertel;        ///< mortar
+    std::string sStein;          ///< masonry group
+    double fd = 0.0;             ///< design strength
+    double fd_kopie = 0.0;       ///< the same as fd
+    double beta = 0.0;           ///< enhancement factor
     bool flaeche_klein = false;  ///< its area is at most 2 dw², so beta may exceed 1
-    double vorh_sigma = 0.0;  ///< stress
-    double zul_sigma = 0.0;   ///< beta fd
-    double unter_a = 0.0;     ///< point load with the line load on the bearing
-    double unter_nedc = 0.0;  ///< the same as unter_a
-    double unter_nrdc = 0.0;  ///< resistance
-    double fd_wirk = 0.0;     ///< the stress above which a pad is needed, and is sized for
+    double vorh_sigma = 0.0;     ///< stress
+    double zul_sigma = 0.0;      ///< beta fd
+    double unter_a = 0.0;        ///< point load with the line load on the bearing
+    double unter_nedc = 0.0;     ///< the same as unter_a
+    double unter_nrdc = 0.0;     ///< resistance
+    double fd_wirk = 0.0;        ///< the stress above which a pad is needed, and is sized for
 
     // The concrete pad
-    bool kissen = false;         ///< one is needed: vorh_sigma exceeds fd_wirk
-    bool kissen_fehler = false;  ///< no length suffices; kissen_nrdc is then 0
-    double kissen_l_erf = 0.0;   ///< required length
-    double kissen_l_gew = 0.0;   ///< chosen length
-    double kissen_b_gew = 0.0;   ///< chosen width
-    double kissen_h_gew = 0.0;   ///< chosen height
-    double kissen_sigma = 0.0;   ///< stress under it
-    double kissen_nedc = 0.0;    ///< load under it, its weight included
-    double kissen_nrdc = 0.0;    ///< resistance under it
-    double kissen_beta = 0.0;    ///< its enhancement factor
+    bool kissen = false;                ///< one is needed: vorh_sigma exceeds fd_wirk
+    bool kissen_fehler = false;         ///< no length suffices; kissen_nrdc is then 0
+    double kissen_l_erf = 0.0;          ///< required length
+    double kissen_l_gew = 0.0;          ///< chosen length
+    double kissen_b_gew = 0.0;          ///< chosen width
+    double kissen_h_gew = 0.0;          ///< chosen height
+    double kissen_sigma = 0.0;          ///< stress under it
+    double kissen_nedc = 0.0;           ///< load under it, its weight included
+    double kissen_nrdc = 0.0;           ///< resistance under it
+    double kissen_beta = 0.0;           ///< its enhancement factor
     bool kissen_flaeche_klein = false;  ///< its area is at most 2 dw², so kissen_beta may exceed 1
-    double kissen_fd = 0.0;      ///< design strength of the masonry that it lies on
-    double kissen_abstand = 0.0;  ///< distance of its near edge from the end of the wall, m
+    double kissen_fd = 0.0;             ///< design strength of the masonry that it lies on
+    double kissen_abstand = 0.0;        ///< distance of its near edge from the end of the wall, m
     bool kissen_buendig = false;  ///< it lies flush with the end, having no room to be centred
 
     // The block of stronger masonry
@@ -171,15 +171,16 @@ struct SPresErg {
     std::string sKlasseU;        ///< the names of the masonry below, when the bearing fails
     std::string sMoertelU;
     std::string sSteinU;
-    double fk_unten = 0.0;      ///< its characteristic strength
-    double unter_l_erf = 0.0;   ///< required length
-    double unter_l_gew = 0.0;   ///< chosen length
-    double unter_h_erf = 0.0;   ///< required height; 0 or less when the load needs no spreading
-    double unter_h_gew = 0.0;   ///< chosen height
-    double hoeher_sigma = 0.0;  ///< stress under the block
-    double hoeher_a = 0.0;      ///< load under the block
-    double nedcu = 0.0;         ///< the same as hoeher_a
-    double nrdcu = 0.0;         ///< resistance under the block
+    double fk_unten = 0.0;       ///< its characteristic strength
+    double unter_l_erf = 0.0;    ///< required length
+    double unter_l_gew = 0.0;    ///< chosen length
+    double unter_h_erf = 0.0;    ///< required height; 0 or less when the load needs no spreading
+    double unter_h_gew = 0.0;    ///< chosen height
+    bool unter_buendig = false;  ///< it lies flush with the end, having no room to be centred
+    double hoeher_sigma = 0.0;   ///< stress under the block
+    double hoeher_a = 0.0;       ///< load under the block
+    double nedcu = 0.0;          ///< the same as hoeher_a
+    double nrdcu = 0.0;          ///< resistance under the block
 
     // Half the storey height
     bool halbe = false;       ///< the check ran

@@ -116,14 +116,17 @@ TEST(WritePres, OnlyTheFailedVerdictIsBold) {
 // Half of 2.6 m lies above the bearing 1.5 m down: there is no section to check, and the report
 // says so, not that the check is unnecessary.
 TEST(WritePres, HalfStoreyCheckThatCannotRunGetsNoVerdict) {
-    for (const char* load : {"paufg='100'", "paufg='150'"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"paufg='100'", "des Auflagers liegt"},  // the bearing holds: no pad
+        {"paufg='150'", "von Auflager und Betonschwelle liegt"}};
+    for (const auto& [load, reason] : cases) {
         SCOPED_TRACE(load);
         const Written job("M8", Pres(std::string("tl='1.5' ") + load));
         EXPECT_EQ(VerdictsInResults(job).back(), ' ');
         EXPECT_EQ(job.Count("erbracht") + job.Count("Pressung in halber Geschosshöhe"), 0);
-        EXPECT_THAT(job.lines, Contains("Nachweis in halber Geschosshöhe entfällt, da die halbe "
-                                        "Geschosshöhe nicht unterhalb von Auflager und "
-                                        "Betonschwelle liegt"));
+        EXPECT_THAT(job.lines, Contains(std::string("Nachweis in halber Geschosshöhe entfällt, da "
+                                                    "die halbe Geschosshöhe nicht unterhalb ") +
+                                        reason));
     }
 }
 

@@ -74,8 +74,8 @@ TEST(BearingPressure, TheEnhancementGrowsWithTheDistanceFromTheWallsEnd) {
     const struct {
         const char* keys;
         double beta;
-    } cases[] = {{"a1=0", 1.0},    {"a1=-1", 1.0},      {"a1=0.48", 1.2},
-                 {"a1=0.73", 1.5}, {"a1=0 lri=0", 1.0}, {"a1=0.48 lri=0", 1.2},
+    } cases[] = {{"a1=0", 1.0},          {"a1=-1", 1.0},      {"a1=0.48", 1.2},
+                 {"a1=0.73", 1.5},       {"a1=0 lri=0", 1.0}, {"a1=0.48 lri=0", 1.2},
                  {"a1=0.48 lri=-1", 1.2}};
     for (const auto& [keys, beta] : cases) {
         EXPECT_THAT(Pres(keys).unter_nrdc, About(beta * 97.92)) << keys;
@@ -92,8 +92,8 @@ TEST(BearingPressure, ABearingThatSufficesNeedsNothingMore) {
 }
 
 // The pad starts at the length that the bearing load needs, F / 408 kN/m, in whole centimetres,
-// and grows by whole centimetres until its load, F + 1.35 (25 · 0.24 + 0.5) l h + the line load on the
-// overhang, is within its resistance, 408 kN/m · l · beta. The required length printed is then
+// and grows by whole centimetres until its load, F + 1.35 (25 · 0.24 + 0.5) l h + the line load on
+// the overhang, is within its resistance, 408 kN/m · l · beta. The required length printed is then
 // load / (408 beta), never less than the bearing. Where a centred pad would reach past the wall's
 // end, it lies flush with the end and is as high as its whole overhang, with beta = 1.
 TEST(BearingPressure, APadIsSizedInCentimetresAndCourses) {
@@ -185,9 +185,9 @@ TEST(BearingPressure, APadThatCannotBeSizedIsNotFulfilled) {
 }
 
 TEST(BearingPressure, StrongerMasonryBelowIsSizedInUnitsAndCourses) {
-    // 204 kN need 0.5 m, laid as 0.74 m; 1.73 · 0.25 = 0.4325 m, laid as 0.5 m.
-    // The wall weighs 1.35 · 4.82 · (0.7 · 0.74 - 0.2 · 0.24) = 3.058 kN.
-    const SPresErg erg = Pres("paufq=204 tl=0.2", "fk=9 nameKlasse=20");
+    // 204 kN need 0.5 m, laid as 0.74 m; centred 1 m from the wall's end, 1.73 · 0.25 = 0.4325 m
+    // high, laid as 0.5 m. The wall weighs 1.35 · 4.82 · (0.7 · 0.74 - 0.2 · 0.24) = 3.058 kN.
+    const SPresErg erg = Pres("paufq=204 tl=0.2 a1=1", "fk=9 nameKlasse=20");
     EXPECT_TRUE(erg.hoeher && !erg.hoeher_fehler && !erg.kissen);
     EXPECT_EQ(erg.sKlasseU, "20");
     EXPECT_THAT((std::array{erg.unter_l_erf, erg.unter_l_gew, erg.unter_h_erf, erg.unter_h_gew}),
@@ -196,11 +196,27 @@ TEST(BearingPressure, StrongerMasonryBelowIsSizedInUnitsAndCourses) {
     EXPECT_THAT(erg.nrdcu, About(408.0 * 0.74));
 
     EXPECT_THAT(Pres("paufq=199.92", "fk=9").unter_l_gew, About(0.49)) << "exactly two units";
-    EXPECT_THAT(Pres("paufq=204 unter_l_inp=0.6 unter_h_inp=0.4", "fk=9").unter_h_gew, About(0.4));
+    EXPECT_THAT(Pres("paufq=204 a1=1 unter_l_inp=0.6 unter_h_inp=0.4", "fk=9").unter_h_gew,
+                About(0.4));
+
+    // At the wall's end a centred block would reach 0.25 m past it: it lies flush with the end
+    // and grows inward, 1.73 · 0.5 = 0.865 m high, laid as 0.875 m, and the wall on it weighs
+    // 1.35 · 4.82 · (1.075 · 0.74 - 0.2 · 0.24) = 4.864 kN.
+    const SPresErg flush = Pres("paufq=204 tl=0.2", "fk=9");
+    EXPECT_TRUE(flush.unter_buendig);
+    EXPECT_THAT((std::array{flush.unter_h_erf, flush.unter_h_gew}),
+                ElementsAre(About(0.865), About(0.875)));
+    EXPECT_THAT(flush.nedcu, About(208.864));
+
+    // An entered length carries the line load over all of it beside the bearing, 10 · 1.0 kN,
+    // and the wall on it, 1.35 · 4.82 · 0.875 · 1.24 = 7.060 kN, for 1.73 · 0.5 = 0.865 m.
+    const SPresErg entered = Pres("paufq=204 plq=10 a1=1 unter_l_inp=1.24", "fk=9");
+    EXPECT_THAT(entered.unter_l_gew, About(1.24));
+    EXPECT_THAT(entered.nedcu, About(204.0 + 10.0 + 7.060));
 
     // The block spreads the load from the bearing's length along the wall, not from its width:
     // 100 kN on 0.12 m need 0.245 m, laid as 0.49 m, 1.73 · 0.37 / 2 = 0.32 m high.
-    const SPresErg narrow = Pres("paufq=100 ll=0.12", "fk=9");
+    const SPresErg narrow = Pres("paufq=100 ll=0.12 a1=1", "fk=9");
     EXPECT_THAT((std::array{narrow.unter_l_gew, narrow.unter_h_erf, narrow.unter_h_gew}),
                 ElementsAre(About(0.49), About(0.32005), About(0.375)));
 
