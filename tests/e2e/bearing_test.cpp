@@ -429,9 +429,10 @@ TEST(Bearing, APadLiesOnTheWallAndPassesItsOwnCheck) {
 // be centred, so it grows inward, 1.73 · 0.19 = 0.329 m high, laid as 0.375 m. The wall on it
 // weighs 1.35 · 2.88 · 0.375 · 0.49 = 0.714 kN.
 TEST(Bearing, ABlockOfStrongerMasonryLiesOnTheWall) {
-    const Bearings run({"dw='0.24' bl='0.24' ll='0.30' a1='0' lri='0' paufg='125.926' hw='2.75' "
-                        "gamma_w='12' gamma_g='1.35' gamma_q='1.5'>"
-                        "<mateEC art='1' fk='2.6'/><mateEC2 art='1' fk='5.0'/>"});
+    const Bearings run(
+        {"dw='0.24' bl='0.24' ll='0.30' a1='0' lri='0' paufg='125.926' hw='2.75' "
+         "gamma_w='12' gamma_g='1.35' gamma_q='1.5'>"
+         "<mateEC art='1' fk='2.6'/><mateEC2 art='1' fk='5.0'/>"});
     EXPECT_FALSE(run.Result(0, "kissen"));
     EXPECT_NEAR(run.Number(0, "hoeher", "verteilbreite"), 0.49, 1e-9);
     EXPECT_NEAR(run.Number(0, "hoeher", "erfhoehe"), 1.73 * 0.19, 1e-9);
@@ -443,8 +444,9 @@ TEST(Bearing, ABlockOfStrongerMasonryLiesOnTheWall) {
 // A load wider than the wall bears on it only as wide as the wall is thick: 1.35 · 150 =
 // 202.5 kN on 0.24 · 0.20 m² of fd = 2.21 carry 106.08 kN, not the 221 kN of 0.5 · 0.20 m².
 TEST(Bearing, ALoadWiderThanTheWallCountsOnlyTheWall) {
-    const Bearings run({"dw='0.24' bl='0.5' ll='0.2' a1='0' lri='1' paufg='150' hw='2.75' "
-                        "gamma_w='12' gamma_g='1.35' gamma_q='1.5'><mateEC art='1' fk='3.9'/>"});
+    const Bearings run(
+        {"dw='0.24' bl='0.5' ll='0.2' a1='0' lri='1' paufg='150' hw='2.75' "
+         "gamma_w='12' gamma_g='1.35' gamma_q='1.5'><mateEC art='1' fk='3.9'/>"});
     EXPECT_NEAR(run.Number(0, "unter", "nrdc"), 106.08, 1e-9);
     EXPECT_NEAR(run.Number(0, "unter", "vorh_sigma"), 202.5 / 48.0, 1e-9);
     EXPECT_GT(run.Number(0, "unter", "ausnutz"), 1.0);

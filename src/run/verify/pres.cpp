@@ -39,11 +39,6 @@ double Beta(const SPres& item, double a, double length, double width) {
     return IsSmallArea(length * width, item.dw) ? C1Berechnung::CalcBeta(a, length) : 1.0;
 }
 
-/// To how many sides the load spreads along the wall.
-double Sides(const SPres& item) {
-    return item.IsOneSided() ? 1.0 : 2.0;
-}
-
 double PadWidth(const SPres& item) {
     return item.kissen_b_inp > 0.0 ? item.kissen_b_inp : item.dw;
 }
