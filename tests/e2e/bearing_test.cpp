@@ -123,14 +123,14 @@ TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEnd) {
             << cases[k].a1;
     }
 
-    // At a1 = 1.0: the wall over l = 2.1405 m down to that level, and beside the pad,
-    // (2.1405 · 1.00 + 2.0255 · 0.50) m² at 1.35 (0.115 · 14 + 0.5) kN/m², is 8.982 kN; the pad
-    // weighs 1.35 (25 · 0.115 + 0.5) · 1.01 · 0.50 = 2.301 kN. phi = 0.85 - 0.0011 (0.75 · 3.0 /
-    // 0.115)² = 0.4289, so NRdc = 0.115 · 2.1405 · 0.4289 · 3.4 = 358.99 kN.
+    // At a1 = 1.0: the wall over l = 2.1405 m down to that level, and beside the pad's length,
+    // (2.1405 · 1.00 + (2.1405 - 1.01) · 0.50) m² at 1.35 (0.115 · 14 + 0.5) kN/m², is 7.707 kN;
+    // the pad weighs 1.35 (25 · 0.115 + 0.5) · 1.01 · 0.50 = 2.301 kN. phi = 0.85 - 0.0011 (0.75 ·
+    // 3.0 / 0.115)² = 0.4289, so NRdc = 0.115 · 2.1405 · 0.4289 · 3.4 = 358.99 kN.
     EXPECT_NEAR(run.Number(0, "kissen", "l_gew"), 1.01, 1e-9);
-    EXPECT_NEAR(run.Number(0, "halbe", "nedc"), 390 + 8.982 + 2.301, 0.005);
+    EXPECT_NEAR(run.Number(0, "halbe", "nedc"), 390 + 7.707 + 2.301, 0.005);
     EXPECT_NEAR(run.Number(0, "halbe", "nrdc"), 358.99, 0.01);
-    EXPECT_NEAR(run.Number(0, "halbe", "ausnutz"), 401.283 / 358.99, 0.0001);
+    EXPECT_NEAR(run.Number(0, "halbe", "ausnutz"), 400.008 / 358.99, 0.0001);
     EXPECT_THAT(run.Section(0), Contains("Verteilungsbreite|[m]|2.141"));
     EXPECT_THAT(run.Section(0), Contains("Tragwiderstand|NRdc|[kN]|358.99"));
     EXPECT_THAT(run.Section(0), Contains("Abminderung Φ = Φ2||0.429"));
@@ -291,8 +291,8 @@ TEST(Bearing, TheWallAtHalfTheStoreyHeightIsCheckedWhereTheBearingHolds) {
     }
 }
 
-// fd = 2.21 MN/m² for fk = 3.9. Each bearing's beta by hand: 1 + 0.1 a / l, at most 1.5, and 1.5
-// beyond a = 3 l; but 1 where the loaded area exceeds 2 t².
+// fd = 2.21 MN/m² for fk = 3.9. Each bearing's beta by hand: 1 + 0.1 a / l, at most 1.5, however
+// far from the end; but 1 where the loaded area exceeds 2 t².
 TEST(Bearing, TheEnhancementFollowsTheDistanceAndNeedsASmallArea) {
     const struct {
         const char* what;
@@ -307,8 +307,11 @@ TEST(Bearing, TheEnhancementFollowsTheDistanceAndNeedsASmallArea) {
         {"an area larger than 2 t²",
          "dw='0.175' bl='0.175' ll='0.50' a1='1.0' lri='1' paufg='110' paufq='42.8'", 1.0,
          0.0875 * 2210, 212.7 / (0.0875 * 2210)},
-        // Beyond three lengths from the end, as before
-        {"far from the end", "dw='0.24' bl='0.24' ll='0.20' a1='0.61' lri='0' paufg='80'", 1.5,
+        // Beyond three lengths from the end beta goes on growing: 1 + 0.1 · 0.61 / 0.20
+        {"just beyond three lengths", "dw='0.24' bl='0.24' ll='0.20' a1='0.61' lri='0' paufg='80'",
+         1.305, 1.305 * 0.048 * 2210, 108 / (1.305 * 0.048 * 2210)},
+        // From five lengths on it is 1.5
+        {"far from the end", "dw='0.24' bl='0.24' ll='0.20' a1='1.0' lri='0' paufg='80'", 1.5,
          1.5 * 0.048 * 2210, 108 / (1.5 * 0.048 * 2210)},
     };
     std::vector<std::string> items;
@@ -330,7 +333,8 @@ TEST(Bearing, TheEnhancementFollowsTheDistanceAndNeedsASmallArea) {
     EXPECT_THAT(run.Section(1), Contains("Erhöhungsfaktor|beta||1.000"));
     EXPECT_THAT(run.Section(1),
                 Contains("mit β = 1.000, da A1 =  0.087500 m² > 2 * t² =  0.061250 m²"));
-    EXPECT_THAT(run.Section(2), testing::Not(Contains(testing::HasSubstr("da A1 ="))));
+    EXPECT_THAT(run.Section(2), Contains("Erhöhungsfaktor|beta||1.305"));
+    EXPECT_THAT(run.Section(3), testing::Not(Contains(testing::HasSubstr("da A1 ="))));
 }
 
 // A variable load that acts against the pressure may be absent: 1.35 · 60 = 81 kN, not 51 kN, on

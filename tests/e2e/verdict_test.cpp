@@ -603,13 +603,12 @@ void BemaLaws(const Item& item, const Outcome& o, Faults& faults) {
 
 /// The resistances of the bearing and of the pad, by hand.
 void PresResistances(const Item& item, const Outcome& o, Faults& faults) {
-    // By hand: NRdc = beta A fd, A = bl ll, fd = 0.85 fk / 1.5, beta = 1 + 0.1 a1 / ll, or 1.5
-    // beyond a1 = 3 ll; but 1 for an area larger than 2 dw².
+    // By hand: NRdc = beta A fd, A = bl ll, fd = 0.85 fk / 1.5, beta = 1 + 0.1 a1 / ll up to
+    // 1.5, however far from the end; but 1 for an area larger than 2 dw².
     const Keys& k = item.gruppe;
     const double dw = k.at("dw");
     const auto enhancement = [&](double area, double distance, double length) {
         if (area > 2 * dw * dw * (1 + 1e-12)) return 1.0;
-        if (distance > 3 * length * (1 + 1e-12)) return 1.5;
         return std::min(1.5, 1 + 0.1 * std::max(0.0, distance) / length);
     };
     const double ll = k.at("ll") > 0 ? k.at("ll") : dw;
@@ -666,6 +665,7 @@ void PresResistances(const Item& item, const Outcome& o, Faults& faults) {
 /// Every verdict line states "NEdc < NRdc", "=" or ">" and "erfüllt" or "nicht erfüllt"; it
 /// must agree with the last load and resistance printed above it.
 void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
+    const double dw = item.gruppe.at("dw");
     double load = NAN;
     double resistance = NAN;
     int verdicts = 0;
@@ -728,6 +728,17 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
         faults.Check(o["hoeher.nedcu"] <= o["hoeher.nrdcu"] * (1 + 1e-9), item,
                      "hoeher passes although nedcu > nrdcu");
     }
+    // A block that is sized, one with a resistance, holds the load with the wall on it.
+    if (o.Has("hoeher.nrdcu") && o["hoeher.nrdcu"] > 0) {
+        faults.Check(o["hoeher.ausnutz"] <= 1.0, item, "a sized block fails its own check");
+    }
+    // No wall more slender than rho2 hw / dw = 27 passes at half the storey height; rho2 is 0.75
+    // up to 17.5 cm, 0.9 up to 25 cm and 1 beyond.
+    const double rho = dw <= 0.175 ? 0.75 : dw <= 0.25 ? 0.9 : 1.0;
+    if (o.Has("halbe.ausnutz") && rho * item.gruppe.at("hw") / dw > 27 * (1 + 1e-12)) {
+        faults.Check(o["halbe.ausnutz"] > 1.0 && Mentions(o, "> 27 => Nachweis nicht erbracht."),
+                     item, "a wall more slender than 27 passes at half the storey height");
+    }
 }
 
 void TfprLaws(const Item& item, const Outcome& o, Faults& faults) {
@@ -735,7 +746,9 @@ void TfprLaws(const Item& item, const Outcome& o, Faults& faults) {
     // By hand: beta from the edge distance up to 1.5, or 1.3 across the wall; eta 0.85, or 1.0
     // in the accidental situation, unless given; gamma_M 1.5, or 1.3 in the accidental
     // situation, times 1.25 for a small cross-section.
-    const double area = k.at("bl") * k.at("ll");
+    // A load in the wall's plane bears on it only as wide as the wall is thick.
+    const double width = k.at("lri") == 1 ? k.at("bl") : std::min(k.at("bl"), k.at("dw"));
+    const double area = width * k.at("ll");
     const bool accidental = k.at("kae") != 0;
     const double load = k.at("gamma_g") * k.at("paufg") + k.at("gamma_q") * k.at("paufq") +
                         (k.at("kae") == 1 ? k.at("gamma_a") * k.at("paufa") : 0.0);
@@ -749,7 +762,7 @@ void TfprLaws(const Item& item, const Outcome& o, Faults& faults) {
     const double eta = k.at("eta") > 0 ? k.at("eta") : accidental ? 1.0 : 0.85;
     const double gammaM = (accidental ? 1.3 : 1.5) * (std::trunc(k.at("kkw")) != 0 ? 1.25 : 1.0);
     const double strength = beta * eta * item.mate.at("fk") / gammaM;
-    faults.Check(Near(o["flaeche"], area), item, "flaeche is not bl ll");
+    faults.Check(Near(o["flaeche"], area), item, "flaeche is not min(bl, dw) ll");
     faults.Check(Near(o["nedc"], load), item, "nedc is not gG Gk + gQ Qk");
     faults.Check(Near(o["sigma_d"], load / area / 1000), item, "sigma_d is not NEdc / A1");
     faults.Check(
@@ -978,7 +991,8 @@ Item Pres(Random& r) {
     const double dw = r.Pick(std::vector<double>{0.115, 0.175, 0.24, 0.30, 0.365});
     const double ll = r.Chance(0.05) ? 0.0 : r.Step(0.08, 0.40, 0.01);  // 0 reads as dw
     item.gruppe = {{"dw", dw},
-                   {"hw", r.Step(2.4, 3.2, 0.05)},
+                   // High enough, now and then, for a thin wall to be too slender.
+                   {"hw", r.Step(2.4, 4.4, 0.05)},
                    {"gamma_w", r.Step(6, 20, 1)},
                    {"putz", r.Step(0.0, 0.3, 0.01)},
                    {"lri", r.Pick(std::vector<double>{-1, 0, 1})},

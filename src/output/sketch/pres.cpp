@@ -27,9 +27,10 @@ struct View {
     /// The bearing lies within the wall; otherwise the wall ends with it and the member runs on.
     bool IsCentred() const { return item.iLriCode == 2; }
 
-    /// The heights of the pad and of the block of stronger masonry, 0 for those not counted on.
+    /// The chosen heights of the pad and of the block of stronger masonry, 0 for those not counted
+    /// on.
     double PadHeight() const { return erg.kissen ? std::max(erg.kissen_h_gew, 0.0) : 0.0; }
-    double BlockHeight() const { return erg.hoeher ? std::max(erg.unter_h_erf, 0.0) : 0.0; }
+    double BlockHeight() const { return erg.hoeher ? std::max(erg.unter_h_gew, 0.0) : 0.0; }
 
     /// How much is shown on either side of the bearing.
     double Margin() const {

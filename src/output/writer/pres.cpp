@@ -128,11 +128,15 @@ void PrintLoads(Page& page, const SPres& item, const SPresErg& erg) {
     // The variable parts as they enter the design: one that acts against the pressure counts 0.
     page.Print(pres::PointLoad, item.paufg, AdverseVariable(item.paufq));
     const double lineLoadQ = AdverseVariable(item.plq);
-    if (item.plg + lineLoadQ > Negligible) {
+    // A permanent line load that relieves enters too, and so is shown.
+    if (item.plg + lineLoadQ > Negligible || item.plg < -Negligible) {
         const std::string label = item.kld == 1 ? page.TextOf(pres::Continuous) : " ";
         page.Print(pres::LineLoad, label, item.plg, lineLoadQ);
     }
     page.Print(pres::Factors, item.gamma_g, item.gamma_q);
+    if (item.paufg < 0.0 || item.plg < 0.0) {
+        page.Print(pres::RelievingFactor, RelievingPermanentFactor);
+    }
     page.Break();
 }
 
@@ -213,17 +217,24 @@ void PrintStrongerMasonry(Page& page, const SPresErg& erg, double weight, const 
 void PrintHalfStorey(Page& page, const SPres& item, const SPresErg& erg,
                      const SWorkingValues& values, const PresCheck& check) {
     page.Print(half_storey::Title);
-    page.Print(half_storey::Assumption);
+    page.Print(half_storey::Assumption, erg.halbe_rho);
     page.Print(half_storey::SpreadWidth, values.l_halbe);
     page.Print(half_storey::Depth, values.hw_halbe);
     page.Print(half_storey::WallWeight, values.halbe_g);
-    if (item.plg + AdverseVariable(item.plq) > 0.0) {
+    // Every share of the total is shown, a relieving one too.
+    if (item.plg + AdverseVariable(item.plq) > 0.0 || item.plg < 0.0) {
         page.Print(half_storey::LineLoad, values.halbe_p);
     }
     page.Print(half_storey::PointLoad, erg.ned0);
     if (erg.kissen) page.Print(half_storey::PadWeight, values.kissen_g);
     page.Print(half_storey::TotalLoad, values.halbe_a);
     page.Print(half_storey::Stress, values.halbe_sigma);
+    if (erg.halbe_zu_schlank) {
+        // No reduction is defined beyond the limit, so neither it nor a resistance is shown.
+        page.Break();
+        page.Warn(half_storey::TooSlender, erg.halbe_lambda);
+        return;
+    }
     page.Print(half_storey::Reduction, values.phi);
     page.Print(half_storey::AllowedStress, values.halbe_zul);
     PrintVerdict(page, check);

@@ -9,9 +9,11 @@ PresChecks CollectChecks(const result::SPresErg& erg, const SWorkingValues& valu
         .pad = {erg.kissen_nedc, erg.kissen_nrdc, Utilisation(erg.kissen_nedc, erg.kissen_nrdc)},
         // The block is verified by forces: its resistance has no enhancement.
         .stronger = {erg.nedcu, erg.nrdcu, Utilisation(erg.nedcu, erg.nrdcu)},
+        // A wall too slender to be verified fails, whatever its load.
         .halfStorey = {erg.halbe_nedc, erg.halbe_nrdc,
-                       Utilisation(values.halbe_sigma, values.halbe_zul, erg.halbe_nedc,
-                                   erg.halbe_nrdc)},
+                       erg.halbe_zu_schlank ? UtilisationWithoutResistance
+                                            : Utilisation(values.halbe_sigma, values.halbe_zul,
+                                                          erg.halbe_nedc, erg.halbe_nrdc)},
     };
 }
 

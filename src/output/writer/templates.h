@@ -292,6 +292,8 @@ inline constexpr Value BetaNotAllowed = Single<double>(553);
 inline constexpr Block Forces{550, 2};
 inline constexpr Value DesignLoad{Forces, 550};
 inline constexpr Value Resistance{Forces, 551};
+/// The wall's thickness, m, where the loaded area is wider.
+inline constexpr Value WiderThanWall = Single<double>(563);
 }  // namespace tfpr
 
 namespace pres {
@@ -330,6 +332,8 @@ inline constexpr Line<Text, double, double> LineLoad{Loads, 424};
 inline constexpr Plain Continuous{Loads, 425};
 inline constexpr Pair Factors{Loads, 426};
 inline constexpr Value DesignLoad{Loads, 427};
+/// The partial factor of a permanent load that relieves, beside the factors above.
+inline constexpr Value RelievingFactor = Single<double>(565);
 
 inline constexpr Block Check{543, 4};
 inline constexpr Plain CheckTitle{Check, 543};
@@ -376,7 +380,8 @@ inline constexpr Value Height{{494, 11}, 504};
 namespace half_storey {
 inline constexpr Block Lines{515, 14};
 inline constexpr Plain Title{Lines, 515};
-inline constexpr Plain Assumption{Lines, 516};
+/// How the wall is held, with the rho2 that this gives.
+inline constexpr Value Assumption{Lines, 516};
 inline constexpr Value SpreadWidth{Lines, 517};
 inline constexpr Value Depth{Lines, 518};
 inline constexpr Value WallWeight{Lines, 519};
@@ -391,6 +396,8 @@ inline constexpr Value AllowedStress{Lines, 527};
 inline constexpr Value PadWeight{Lines, 528};
 inline constexpr Plain NotBelowPad = Single(560);
 inline constexpr Plain NotBelowBearing = Single(562);
+/// A wall more slender than 27, with its slenderness, is not verified.
+inline constexpr Value TooSlender = Single<double>(566);
 }  // namespace half_storey
 
 }  // namespace tolmar::templates

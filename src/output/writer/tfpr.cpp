@@ -40,8 +40,11 @@ void PrintGeometry(Page& page, const input::STfpr& item) {
     page.Break();
 }
 
-void PrintConditions(Page& page, const result::STfprErg& erg) {
+void PrintConditions(Page& page, const input::STfpr& item, const result::STfprErg& erg) {
     page.Print(tfpr::ConditionsTitle);
+    // A load in the wall's plane counts only as wide as the wall.
+    const double width = WidthOnWall(item, item.bl);
+    if (item.lri != 1 && width != item.bl) page.Print(tfpr::WiderThanWall, width);
     page.Print(tfpr::Area, erg.flaeche);
     erg.flaeche_klein ? page.Print(tfpr::AreaFulfilled) : page.Warn(tfpr::AreaTooLarge);
     erg.ausmitte_klein ? page.Print(tfpr::EccentricityFulfilled)
@@ -51,7 +54,8 @@ void PrintConditions(Page& page, const result::STfprErg& erg) {
 
 void PrintLoads(Page& page, const input::STfpr& item) {
     page.Print(tfpr::Loading);
-    page.Print(tfpr::Permanent, item.paufg, item.gamma_g);
+    // With the factor that it is taken with: 1.0 where it relieves.
+    page.Print(tfpr::Permanent, item.paufg, PermanentFactor(item, item.paufg));
     // As it enters the design: a variable load that acts against the pressure counts 0.
     page.Print(tfpr::Variable, AdverseVariable(item.paufq), item.gamma_q);
     if (item.kae == 1) page.Print(tfpr::Accidental, item.paufa, item.gamma_a);
@@ -107,7 +111,7 @@ int C1Ausgabe::WriteTfpr(int i) {
     page.Print(tfpr::Heading, item.name);
     page.Print(Subject(item));
     PrintGeometry(page, item);
-    PrintConditions(page, erg);
+    PrintConditions(page, item, erg);
     PrintLoads(page, item);
     PrintMaterial(page, erg);
     PrintCheck(page, item, erg);

@@ -259,6 +259,25 @@ void RequireFactors(const C1Eingabe& store, const char* tag, const STfpr& item) 
     if (item.kae == 1) RequireFactor(store, tag, item, "gamma_a", item.gamma_a);
 }
 
+/// Most kinds take every value as it comes.
+void RequireMeaningfulValues(const C1Eingabe& /*store*/, const char* /*tag*/,
+                             const SItem& /*item*/) {}
+
+/// A bearing lies at the top of the wall or below it: a negative depth would put wall under the
+/// bearing that is not there, and lower the load at half the storey height.
+void RequireMeaningfulValues(const C1Eingabe& store, const char* tag, const SPres& item) {
+    if (!(item.tl < 0.0)) return;
+    store.qor.Fehler(platform::Format("Lasttiefe tl in %s \"%s\" darf nicht negativ sein", tag,
+                                      item.name.c_str()));
+}
+
+/// The long-term factor lowers the strength for a lasting load and never raises it.
+void RequireMeaningfulValues(const C1Eingabe& store, const char* tag, const STfpr& item) {
+    if (!(item.eta > 1.0)) return;
+    store.qor.Fehler(platform::Format("Langzeitfaktor eta in %s \"%s\" darf höchstens 1 sein", tag,
+                                      item.name.c_str()));
+}
+
 /// Fills the slots from the "gruppe" children of the kind's element; returns the last index.
 template <typename Item>
 int ReadItems(const C1Eingabe& store, const char* tag, std::array<Item, MaxItems>& slots) {
@@ -272,8 +291,11 @@ int ReadItems(const C1Eingabe& store, const char* tag, std::array<Item, MaxItems
         }
         ReadItem(Keys(gruppe), slots.at(last));
         RefuseSecondMaterial(store.qor, gruppe, tag, last, slots.at(last));
-        // Items of a kind that is not written never end the job: their factors reach no output.
-        if (IsWritten(store, tag)) RequireFactors(store, tag, slots.at(last));
+        // Items of a kind that is not written never end the job: their values reach no output.
+        if (IsWritten(store, tag)) {
+            RequireFactors(store, tag, slots.at(last));
+            RequireMeaningfulValues(store, tag, slots.at(last));
+        }
     }
     return last;
 }

@@ -59,10 +59,11 @@ double WholeCentimetres(double length) {
 }
 
 /// The length over which a load on the bearing, and the line load beside the bearing, must spread
-/// to stay within the strength. There is none when the line load alone uses the strength up.
+/// to stay within the strength of masonry on which it bears that wide. There is none when the line
+/// load alone uses the strength up.
 std::optional<double> RequiredLength(const SPres& item, double lineLoad, double load,
-                                     double strength) {
-    const double resistance = strength * units::KNPerMN * WidthOnWall(item, PadWidth(item));
+                                     double strength, double width) {
+    const double resistance = strength * units::KNPerMN * WidthOnWall(item, width);
     if (!(resistance > std::max(lineLoad, 0.0))) return std::nullopt;
     return item.ll + std::max(0.0, (load - resistance * item.ll) / (resistance - lineLoad));
 }
@@ -195,7 +196,8 @@ struct PadChoice {
 /// The shortest pad that holds its load, starting from the length that the bearing load needs and
 /// growing in steps; or, when no length will do, the first one tried.
 PadChoice ChoosePad(const SPres& item, const SPresErg& erg, double strength) {
-    const std::optional<double> required = RequiredLength(item, erg.pl_d, erg.unter_a, erg.fd_wirk);
+    const std::optional<double> required =
+        RequiredLength(item, erg.pl_d, erg.unter_a, erg.fd_wirk, PadWidth(item));
     const double estimate = required.value_or(std::abs(item.ll));
     double start = Choose(item.kissen_l_inp, estimate, WholeCentimetres(estimate));
     // Laid from the end of the wall, it must still reach over the bearing.
@@ -247,47 +249,100 @@ void SizePad(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     RecordPad(item, choice, erg, values);
 }
 
-/// Sizes the block of stronger masonry that spreads the load, and the weight of a pad on it, until
-/// the wall's own masonry holds. It is at least as long as what it carries.
-void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values) {
-    const double fromAbove = erg.unter_a + values.kissen_g;
-    const std::optional<double> required = RequiredLength(item, erg.pl_d, fromAbove, erg.fd);
-    erg.hoeher_fehler = !required;
-    const double loadedLength = erg.kissen ? erg.kissen_l_gew : item.ll;
-    erg.unter_l_erf = std::max(required.value_or(std::abs(item.ll)), loadedLength);
-    const double wholeUnits =
-        FirstUnitLength + StepsToCover(erg.unter_l_erf - FirstUnitLength, UnitLength) * UnitLength;
-    erg.unter_l_gew = Choose(item.unter_l_inp, erg.unter_l_erf, wholeUnits);
+/// A block of stronger masonry of that length under what it carries, with the wall on it.
+struct Block {
+    double length = 0.0;  ///< m
+    Placement place;
+    double requiredHeight = 0.0;  ///< for the load to reach its ends at 60 degrees, m
+    double height = 0.0;          ///< m
+    double wallWeight = 0.0;      ///< design weight of the wall down to its foot, kN
+    double load = 0.0;            ///< design load on the wall under it, kN
+    double resistance = 0.0;      ///< of the wall's own masonry under it, kN
 
+    bool Holds() const { return IsFulfilled(load, resistance); }
+};
+
+/// The block of that length under the load `fromAbove` of the bearing, or of the pad on it.
+Block BlockOfLength(const SPres& item, const SPresErg& erg, double fromAbove, double length) {
+    Block block{.length = length};
     // High enough for the load to reach the ends of the block at 60 degrees.
     const Carried carried =
         erg.kissen ? Carried{erg.kissen_l_gew, erg.kissen_abstand} : Bearing(item);
     // Where the load spreads to one side, the block grows inward from what it carries.
-    const double spare = std::max(0.0, erg.unter_l_gew - carried.length);
-    const Placement place = item.IsOneSided()
-                                ? Placement{.endDistance = carried.endDistance, .overhang = spare}
-                                : Place(item, erg.unter_l_gew, carried);
-    erg.unter_buendig = place.flush;
-    erg.unter_h_erf = SpreadSlope * place.overhang;
-    if (erg.unter_h_erf < LengthNoise) erg.unter_h_erf = 0.0;
-    const double courses = std::max(1.0, StepsToCover(erg.unter_h_erf, UnitCourse));
-    erg.unter_h_gew = Choose(item.unter_h_inp, erg.unter_h_erf, courses * UnitCourse);
+    const double spare = std::max(0.0, length - carried.length);
+    block.place = item.IsOneSided()
+                      ? Placement{.endDistance = carried.endDistance, .overhang = spare}
+                      : Place(item, length, carried);
+    block.requiredHeight = SpreadSlope * block.place.overhang;
+    if (block.requiredHeight < LengthNoise) block.requiredHeight = 0.0;
+    const double courses = std::max(1.0, StepsToCover(block.requiredHeight, UnitCourse));
+    block.height = Choose(item.unter_h_inp, block.requiredHeight, courses * UnitCourse);
 
-    values.hoeher_g =
-        WallWeight(item, (erg.unter_h_gew + item.tl) * erg.unter_l_gew - item.tl * item.ll);
+    block.wallWeight = WallWeight(item, (block.height + item.tl) * length - item.tl * item.ll);
     // The line load acts on all of the block beside the bearing, an entered length included.
-    values.hoeher_n = (erg.unter_l_gew - item.ll) * erg.pl_d + fromAbove + values.hoeher_g;
-    erg.hoeher_a = erg.nedcu = values.hoeher_n;
-    erg.hoeher_sigma = Stress(values.hoeher_n, erg.unter_l_gew * item.dw);
-    if (required) erg.nrdcu = erg.fd * erg.unter_l_gew * item.dw * units::KNPerMN;
+    block.load = (length - item.ll) * erg.pl_d + fromAbove + block.wallWeight;
+    block.resistance = erg.fd * length * item.dw * units::KNPerMN;
+    return block;
 }
 
-/// The reduction for buckling of a wall that is held at head and foot, DIN EN 1996-3/NA, 4.2.2.
-double SlendernessReduction(double height, double thickness) {
-    if (thickness <= 0.0) return 0.0;
+/// A block that still fails when it has grown by 100 m cannot be sized.
+constexpr int MaxBlockSteps = 400;
+
+/// Sizes the block of stronger masonry that spreads the load, and the weight of a pad on it, until
+/// the wall's own masonry holds. It is at least as long as what it carries, and grows by whole
+/// units until the wall under it holds its load, the wall on it included.
+void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values) {
+    const double fromAbove = erg.unter_a + values.kissen_g;
+    // The block bears on the wall's whole thickness, however wide a pad on it is.
+    const std::optional<double> required =
+        RequiredLength(item, erg.pl_d, fromAbove, erg.fd, item.dw);
+    const double loadedLength = erg.kissen ? erg.kissen_l_gew : item.ll;
+    erg.unter_l_erf = std::max(required.value_or(std::abs(item.ll)), loadedLength);
+    const bool entered = IsLonger(item.unter_l_inp, erg.unter_l_erf);
+    const double wholeUnits = StepsToCover(erg.unter_l_erf - FirstUnitLength, UnitLength);
+    const auto lengthAt = [&](int step) {
+        return entered ? item.unter_l_inp + step * UnitLength
+                       : FirstUnitLength + (wholeUnits + step) * UnitLength;
+    };
+
+    const Block first = BlockOfLength(item, erg, fromAbove, lengthAt(0));
+    std::optional<Block> sized;
+    for (int step = 0; required && !sized && step <= MaxBlockSteps; ++step) {
+        const Block block = step == 0 ? first : BlockOfLength(item, erg, fromAbove, lengthAt(step));
+        if (block.Holds()) sized = block;
+    }
+    const Block& block = sized.value_or(first);
+
+    erg.hoeher_fehler = !sized;
+    erg.unter_l_gew = block.length;
+    erg.unter_buendig = block.place.flush;
+    erg.unter_h_erf = block.requiredHeight;
+    erg.unter_h_gew = block.height;
+    values.hoeher_g = block.wallWeight;
+    values.hoeher_n = block.load;
+    erg.hoeher_a = erg.nedcu = values.hoeher_n;
+    erg.hoeher_sigma = Stress(values.hoeher_n, erg.unter_l_gew * item.dw);
+    if (sized) erg.nrdcu = block.resistance;
+}
+
+/// The slenderness of a wall held at head and foot by concrete floors, DIN EN 1996-3/NA, 4.2.2.
+struct Slenderness {
+    double rho = 0.0;      ///< rho2, by the wall's thickness
+    double lambda = 0.0;   ///< rho2 h / t
+    bool reduces = false;  ///< the wall has a thickness, and so a strength to reduce
+
+    /// No wall more slender than 27 is verified, EN 1996-1-1, 5.5.1.4.
+    bool IsAllowed() const { return IsFulfilled(lambda, MaxSlenderness); }
+    /// The reduction for buckling.
+    double Reduction() const { return reduces ? 0.85 - 0.0011 * lambda * lambda : 0.0; }
+
+    static constexpr double MaxSlenderness = 27.0;
+};
+
+Slenderness SlendernessOf(double height, double thickness) {
     const double rho = thickness <= 0.175 ? 0.75 : thickness <= 0.25 ? 0.9 : 1.0;
-    const double slenderness = rho * height / thickness;
-    return 0.85 - 0.0011 * slenderness * slenderness;
+    if (thickness <= 0.0) return {.rho = rho};
+    return {.rho = rho, .lambda = rho * height / thickness, .reduces = true};
 }
 
 /// Checks the wall at half the storey height, if that lies below the bearing and its pad.
@@ -307,7 +362,8 @@ void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     values.h_halbe = depth;
     values.l_halbe = length;
 
-    const double besidePad = (length - erg.kissen_b_gew) * erg.kissen_h_gew;
+    // Beside the pad the wall reaches down to its foot; the pad's width runs across the wall.
+    const double besidePad = (length - erg.kissen_l_gew) * erg.kissen_h_gew;
     const double besideBearing = (length - item.ll) * std::max(0.0, item.tl);
     values.halbe_g = WallWeight(item, length * depth + besidePad + besideBearing);
     values.halbe_p = (item.kld == 1 ? length : length - item.ll) * erg.pl_d;
@@ -315,17 +371,22 @@ void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
 
     const double area = length * item.dw;
     values.halbe_sigma = Stress(values.halbe_a, area);
-    values.phi = SlendernessReduction(item.hw, item.dw);
-    values.halbe_zul = erg.fd * values.phi;
     erg.halbe_nedc = values.halbe_a;
+    const Slenderness slenderness = SlendernessOf(item.hw, item.dw);
+    erg.halbe_rho = slenderness.rho;
+    erg.halbe_lambda = slenderness.lambda;
+    erg.halbe_zu_schlank = !slenderness.IsAllowed();
+    // Beyond the limit no reduction is defined, so the wall has no resistance to count on.
+    if (erg.halbe_zu_schlank) return;
+    values.phi = slenderness.Reduction();
+    values.halbe_zul = erg.fd * values.phi;
     erg.halbe_nrdc = area * values.halbe_zul * units::KNPerMN;
 }
 
 }  // namespace
 
 double C1Berechnung::CalcBeta(double a, double l) {
-    const double distance = std::max(0.0, a);
-    return IsLonger(distance, 3.0 * l) ? MaxBeta : Enhancement(distance, l);
+    return Enhancement(std::max(0.0, a), l);
 }
 
 int C1Berechnung::CalcPres(int i) {

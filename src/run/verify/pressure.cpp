@@ -36,8 +36,12 @@ double AdverseVariable(double variable) {
     return std::max(variable, 0.0);
 }
 
+double PermanentFactor(const input::SItem& item, double permanent) {
+    return permanent < 0.0 ? RelievingPermanentFactor : item.gamma_g;
+}
+
 double DesignPressure(const input::SItem& item, double permanent, double variable) {
-    return item.DesignValue(permanent, AdverseVariable(variable));
+    return permanent * PermanentFactor(item, permanent) + AdverseVariable(variable) * item.gamma_q;
 }
 
 double WidthOnWall(const input::SPressure& item, double width) {
@@ -48,6 +52,17 @@ double UsableStrength(const input::SPressure& item, double fk) {
     return std::min({item.bl, item.ll, item.dw, fk}) < 0.0 ? 0.0 : fk;
 }
 
+namespace {
+
+void RefuseSize(const C1Eingabe& eingabe, const input::SPressure& item, const char* tag,
+                const char* key) {
+    eingabe.qor.Fehler(
+        platform::Format("Pressung in %s \"%s\" nicht berechenbar: %s muss größer als 0 sein", tag,
+                         item.name.c_str(), key));
+}
+
+}  // namespace
+
 void RequireArea(const C1Eingabe& eingabe, const input::SPressure& item, const char* tag,
                  std::initializer_list<double> stresses, AreaOf area) {
     if (std::none_of(stresses.begin(), stresses.end(), [](double s) { return std::isinf(s); })) {
@@ -55,10 +70,12 @@ void RequireArea(const C1Eingabe& eingabe, const input::SPressure& item, const c
     }
     for (const auto& [key, size] : {std::pair{"bl", item.bl}, {"ll", item.ll}, {"dw", item.dw}}) {
         if (size != 0.0 || (area == AreaOf::Wall && key != std::string_view("dw"))) continue;
-        eingabe.qor.Fehler(
-            platform::Format("Pressung in %s \"%s\" nicht berechenbar: %s muss größer als 0 sein",
-                             tag, item.name.c_str(), key));
+        RefuseSize(eingabe, item, tag, key);
     }
+}
+
+void RequireThickness(const C1Eingabe& eingabe, const input::SPressure& item, const char* tag) {
+    if (item.dw == 0.0) RefuseSize(eingabe, item, tag, "dw");
 }
 
 }  // namespace tolmar

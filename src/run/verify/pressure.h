@@ -9,6 +9,8 @@
 namespace tolmar {
 
 inline constexpr double MaxBeta = 1.5;  ///< largest enhancement factor, 6.1.3
+/// The partial factor of a permanent load that relieves, gamma_G,inf, EN 1990 Table A1.2(B).
+inline constexpr double RelievingPermanentFactor = 1.0;
 
 /// The stress, MN/m², of a force in kN on an area in m². It has the sign of the force, is 0
 /// without a force even where there is no area, and is never 0 under a force.
@@ -21,10 +23,15 @@ double Enhancement(double a, double l);
 /// be raised: A1 <= 2 t², 6.1.3. An area on its limit is within it.
 bool IsSmallArea(double area, double thickness);
 
-/// The design value of a load of a permanent and a variable part, kN. A variable part that acts
-/// against the pressure may be absent and so relieves nothing: its lower partial factor is 0,
-/// EN 1990 Table A1.2(B).
+/// The design value of a load of a permanent and a variable part, kN, EN 1990 Table A1.2(B). A
+/// variable part that acts against the pressure may be absent and so relieves nothing: its lower
+/// partial factor is 0. A permanent part that acts against it relieves only with its lower partial
+/// factor, 1.0.
 double DesignPressure(const input::SItem& item, double permanent, double variable);
+
+/// The partial factor with which a permanent load enters the design: the item's own where it
+/// presses, 1.0 where it acts against the pressure.
+double PermanentFactor(const input::SItem& item, double permanent);
 
 /// The variable part of a load as it enters the design value: 0 when it acts against the pressure.
 double AdverseVariable(double variable);
@@ -43,5 +50,8 @@ enum class AreaOf { Load, Wall };
 /// the loaded area bl, ll or dw, of a section through the wall dw alone.
 void RequireArea(const C1Eingabe& eingabe, const input::SPressure& item, const char* tag,
                  std::initializer_list<double> stresses, AreaOf area = AreaOf::Load);
+
+/// Ends the job when the wall has no thickness, which its conditions and its strength need.
+void RequireThickness(const C1Eingabe& eingabe, const input::SPressure& item, const char* tag);
 
 }  // namespace tolmar

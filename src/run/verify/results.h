@@ -183,9 +183,12 @@ struct SPresErg {
     double nrdcu = 0.0;          ///< resistance under the block
 
     // Half the storey height
-    bool halbe = false;       ///< the check ran
-    double halbe_nedc = 0.0;  ///< load
-    double halbe_nrdc = 0.0;  ///< resistance
+    bool halbe = false;             ///< the check ran
+    double halbe_nedc = 0.0;        ///< load
+    double halbe_nrdc = 0.0;        ///< resistance; 0 for a wall too slender to be verified
+    double halbe_rho = 0.0;         ///< rho2 of a wall held at head and foot by concrete floors
+    double halbe_lambda = 0.0;      ///< its slenderness, rho2 hw / dw
+    bool halbe_zu_schlank = false;  ///< more slender than 27, so not verified: the check fails
 };
 
 /// Partial-area pressure.

@@ -33,7 +33,9 @@ int C1Berechnung::CalcTfpr(int i) {
 
     erg.bl = item.bl;
     erg.ll = item.ll;
-    erg.flaeche = item.bl * item.ll;
+    // A load in the wall's plane bears on it only as wide as the wall is thick.
+    const double width = item.lri == 1 ? item.bl : WidthOnWall(item, item.bl);
+    erg.flaeche = width * item.ll;
     erg.ned = DesignPressure(item, item.paufg, item.paufq);
     if (item.kae == 1) erg.ned += item.paufa * item.gamma_a;
     erg.nedc = erg.ned;
@@ -51,11 +53,14 @@ int C1Berechnung::CalcTfpr(int i) {
     erg.sMoertel = item.mateEC.nameMrt;
     erg.sStein = item.mateEC.nameGrp;
     erg.sigma_r = erg.beta * erg.eta * UsableStrength(item, erg.fk) / erg.gamma_m;
-    erg.nrdc = erg.sigma_r * item.bl * item.ll * units::KNPerMN;
+    erg.nrdc = erg.sigma_r * width * item.ll * units::KNPerMN;
     erg.ok = IsFulfilled(erg.sigma_d, erg.sigma_r, erg.nedc, erg.nrdc);
 
     // Items of a kind that is not written never end the job.
-    if (eingabe.modulename == "M9") RequireArea(eingabe, item, "tfpr", {erg.sigma_d});
+    if (eingabe.modulename == "M9") {
+        RequireArea(eingabe, item, "tfpr", {erg.sigma_d});
+        RequireThickness(eingabe, item, "tfpr");
+    }
     return 1;
 }
 

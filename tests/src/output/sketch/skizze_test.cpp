@@ -132,7 +132,9 @@ protected:
         result.kissen_h_gew = 0.2;
         result.kissen_l_gew = 0.4;
         result.kissen_b_gew = 0.24;
-        result.unter_h_erf = 0.5;
+        // The block is drawn as high as it is chosen, not as it is required.
+        result.unter_h_erf = 0.45;
+        result.unter_h_gew = 0.5;
         result.unter_l_gew = 1;
     }
 
@@ -188,7 +190,8 @@ TEST_F(BearingSketch, EverythingIsFlushWithTheEndOfTheWall) {
 // and the stronger masonry, 1 m wide, is centred on it or ends with the wall at 1.2.
 TEST_F(BearingSketch, StressUnderTheBearingShowsThroughTheStrongerMasonry) {
     result.hoeher = true;
-    result.unter_h_erf = 0.4;
+    result.unter_h_erf = 0.33;
+    result.unter_h_gew = 0.4;
     result.unter_l_gew = 1;
     struct Layout {
         int code;
@@ -231,7 +234,7 @@ TEST_F(BearingSketch, ShowsWhatTheVerificationCountsOnAndNothingElse) {
         SCOPED_TRACE(testing::Message() << c.pad << c.block << c.blockHeight);
         result.kissen = c.pad;
         result.hoeher = c.block;
-        result.unter_h_erf = c.blockHeight;
+        result.unter_h_gew = c.blockHeight;
         const emf::Picture picture = Draw(&C1Skizze::PlotPres);
         EXPECT_THAT(Polygons(picture), SizeIs(c.polygons));
         EXPECT_EQ(Labels(picture).back(), c.lowest);

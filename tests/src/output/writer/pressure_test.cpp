@@ -69,9 +69,12 @@ TEST(WritePres, ReportAndResultsAgreeOnEveryCheck) {
         {"the line load alone is too much for any pad", Pres("paufg='150' plg='500'"), "-- -",
          "---"},
         {"and for any block", Pres("paufg='150' plg='500'", Stronger), "- --", "---"},
-        {"a block that fails by its own weight",
-         Pres("paufg='150' tl='0.3' unter_l_inp='0.368'", Stronger), "- -+", "--+"},
-        {"so slender that phi is negative", Pres("paufg='100' hw='9'"), "+  -", "+-"},
+        // The entered 0.368 m fail by the wall on them, 150.34 kN against 150.14 kN; a unit more,
+        // 0.618 m, 0.375 m high, carry 150 + 2.4 (0.675 · 0.618 - 0.06) = 150.86 kN of 252.14 kN.
+        {"an entered block that fails by its own weight grows",
+         Pres("paufg='150' tl='0.3' unter_l_inp='0.368'", Stronger), "- ++", "-++"},
+        // 0.9 · 9 / 0.24 = 33.75 > 27: no resistance, and so no verdict line against one.
+        {"too slender to be verified", Pres("paufg='100' hw='9'"), "+  -", "+"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,12 +98,12 @@ TEST(WritePres, LoadThatEqualsTheResistanceNeedsNoRemedy) {
     }
 }
 
-// Up to three load lengths from the wall's end beta is 1 + 0.1 a1 / l, beyond that 1.5.
-TEST(WritePres, BetaJumpsOnlyBeyondThreeLoadLengths) {
-    const std::pair<std::string, double> cases[] = {{"ll='0.15' a1='0.45'", 1.3},
-                                                    {"ll='0.175' a1='0.525'", 1.3},
-                                                    {"ll='0.3' a1='0.9'", 1.3},
-                                                    {"ll='0.3' a1='0.901'", 1.5}};
+// beta is 1 + 0.1 a1 / l up to 1.5, with no jump beyond three load lengths.
+TEST(WritePres, BetaGrowsWithoutAJump) {
+    const std::pair<std::string, double> cases[] = {
+        {"ll='0.15' a1='0.45'", 1.3}, {"ll='0.175' a1='0.525'", 1.3},
+        {"ll='0.3' a1='0.9'", 1.3},   {"ll='0.3' a1='0.901'", 1 + 0.1 * 0.901 / 0.3},
+        {"ll='0.3' a1='1.5'", 1.5},   {"ll='0.3' a1='1.8'", 1.5}};
     for (const auto& [place, beta] : cases) {
         const Written job("M8", Pres("lri='1' " + place));
         EXPECT_NEAR(job.Number("result/pres/gruppe/unter", "zul_sigma"), beta * 1.7, 1e-9) << place;

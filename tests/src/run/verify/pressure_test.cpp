@@ -70,13 +70,14 @@ SPresErg Pres(const std::string& keys, const char* below = "fk=3", const char* w
     return Verified(Kind("pres", Bearing(keys, below, wall))).aPresErg[0];
 }
 
+// beta = 1 + 0.1 a1 / 0.24, at most 1.5, with no jump beyond three lengths.
 TEST(BearingPressure, TheEnhancementGrowsWithTheDistanceFromTheWallsEnd) {
     const struct {
         const char* keys;
         double beta;
-    } cases[] = {{"a1=0", 1.0},          {"a1=-1", 1.0},      {"a1=0.48", 1.2},
-                 {"a1=0.73", 1.5},       {"a1=0 lri=0", 1.0}, {"a1=0.48 lri=0", 1.2},
-                 {"a1=0.48 lri=-1", 1.2}};
+    } cases[] = {{"a1=0", 1.0},        {"a1=-1", 1.0},         {"a1=0.48", 1.2},
+                 {"a1=0.73", 1.30417}, {"a1=1.2", 1.5},        {"a1=3", 1.5},
+                 {"a1=0 lri=0", 1.0},  {"a1=0.48 lri=0", 1.2}, {"a1=0.48 lri=-1", 1.2}};
     for (const auto& [keys, beta] : cases) {
         EXPECT_THAT(Pres(keys).unter_nrdc, About(beta * 97.92)) << keys;
     }
@@ -195,7 +196,15 @@ TEST(BearingPressure, StrongerMasonryBelowIsSizedInUnitsAndCourses) {
     EXPECT_THAT(erg.nedcu, About(207.058));
     EXPECT_THAT(erg.nrdcu, About(408.0 * 0.74));
 
-    EXPECT_THAT(Pres("paufq=199.92", "fk=9").unter_l_gew, About(0.49)) << "exactly two units";
+    // 199.92 kN need exactly two units, 0.24 + 102 / 408 = 0.49 m, which hold without a wall on
+    // them. The wall on them, 1.35 · 4.82 · 0.5 · 0.49 = 1.59 kN, makes them fail, so the block
+    // grows by a unit.
+    EXPECT_THAT(Pres("paufq=199.92 gamma_w=0 putz=0", "fk=9").unter_l_gew, About(0.49))
+        << "exactly two units";
+    const SPresErg grown = Pres("paufq=199.92", "fk=9");
+    EXPECT_THAT(grown.unter_l_erf, About(0.49));
+    EXPECT_THAT(grown.unter_l_gew, About(0.74));
+    EXPECT_TRUE(IsFulfilled(grown.nedcu, grown.nrdcu));
     EXPECT_THAT(Pres("paufq=204 a1=1 unter_l_inp=0.6 unter_h_inp=0.4", "fk=9").unter_h_gew,
                 About(0.4));
 
