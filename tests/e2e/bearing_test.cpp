@@ -47,7 +47,8 @@ public:
             if (!m_sections.empty()) m_sections.back().push_back(line);
         }
         for (const support::RtfPicture& picture : support::RtfPictures(rtf)) {
-            m_sketches.push_back(support::emf::Parse(picture.bytes).Strings());
+            m_pictures.push_back(support::emf::Parse(picture.bytes));
+            m_sketches.push_back(m_pictures.back().Strings());
         }
         EXPECT_EQ(m_sections.size(), items.size());
         EXPECT_EQ(m_sketches.size(), items.size());
@@ -72,6 +73,9 @@ public:
     /// The texts of its sketch.
     const std::vector<std::string>& Sketch(int item) const { return m_sketches.at(item); }
 
+    /// Its sketch, 200 device units to the metre.
+    const support::emf::Picture& Picture(int item) const { return m_pictures.at(item); }
+
 private:
     KXElement Path(std::initializer_list<const char*> names) const {
         KXElement element = m_document->Root();
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<kxdom::Document> m_document;
     std::vector<std::vector<std::string>> m_sections;
     std::vector<std::vector<std::string>> m_sketches;
+    std::vector<support::emf::Picture> m_pictures;
 };
 
 // A wall 11.5 cm thick with fk = 6: fd = 0.85 · 6 / 1.5 = 3.4 MN/m², so it carries 391 kN/m. The
@@ -153,6 +158,12 @@ TEST(Bearing, AtHalfTheStoreyHeightTheLoadSpreadsFromThePadsLengthAlongTheWall) 
     EXPECT_NEAR(run.Number(0, "kissen", "h_gew"), 0.0625, 1e-9);
     EXPECT_NEAR(run.Number(0, "halbe", "verteilbreite"), 0.19 + 2 * 1.3125 / 1.73, 1e-6);
     EXPECT_THAT(run.Section(0), Contains("Verteilungsbreite|[m]|1.707"));
+
+    // Beside the pad the wall reaches down to its foot over l - 0.19 m, not l - 0.365 m: the wall
+    // weighs 1.35 · 0.365 · 14 · (1.70734 · 1.3125 + 1.51734 · 0.0625) = 16.113 kN, the pad
+    // 1.35 · 25 · 0.365 · 0.19 · 0.0625 = 0.146 kN, on top of the 150 kN of the bearing.
+    EXPECT_NEAR(run.Number(0, "halbe", "nedc"), 150 + 16.113 + 0.146, 0.001);
+    EXPECT_THAT(run.Section(0), Contains("Gewicht des Mauerwerks|[kN]|16.11"));
 }
 
 // A bearing 0.30 m wide across a wall of 0.30 m and 0.10 m long along it takes 150 kN at 5.0
@@ -456,6 +467,262 @@ TEST(Bearing, ALoadWiderThanTheWallCountsOnlyTheWall) {
     EXPECT_GT(run.Number(0, "unter", "ausnutz"), 1.0);
     EXPECT_THAT(run.Section(0),
                 Contains("Die Last ist breiter als die Wand: es zählt die Breite t =  0.240 m"));
+}
+
+// beta = 1 + 0.1 a / l up to 1.5, with no jump to 1.5 beyond three lengths, for the bearing and
+// for its pad; fd = 2.21 MN/m², the wall carries 530.4 kN/m. Both bearings take 1.35 · 80 + 1.5 ·
+// 20 = 138 kN, or 1.35 · 60 + 1.5 · 25 = 118.5 kN, on 0.24 · 0.16 m².
+TEST(Bearing, TheEnhancementHasNoJumpForBearingOrPad) {
+    const struct {
+        const char* what;
+        const char* item;
+        double beta, nrdc;           ///< of the bearing
+        double pad, padBeta, padNrdc;  ///< length, m
+    } cases[] = {
+        // 0.49 > 3 · 0.16, but beta = 1 + 0.1 · 0.49 / 0.16 = 1.306: NRdc = 110.85 kN < 118.5 kN.
+        // The pad of 0.16 + (118.5 - 84.864) / 530.4 = 0.2234 m, laid as 0.23 m, centred, lies
+        // 0.455 m from the end: 1 + 0.1 · 0.455 / 0.23.
+        {"a bearing just beyond three lengths", "a1='0.49' paufg='60' paufq='25'", 1.30625,
+         1.30625 * 0.0384 * 2210, 0.23, 1 + 0.1 * 0.455 / 0.23,
+         (1 + 0.1 * 0.455 / 0.23) * 2210 * 0.24 * 0.23},
+        // The bearing 1.0 m from the end gets 1.5 and fails with 127.30 kN; 138 kN need a pad of
+        // 0.16 + (138 - 84.864) / 530.4 = 0.2602 m, laid as 0.27 m, whose near edge lies 0.945 m
+        // from the end, beyond three of its lengths: 1 + 0.1 · 0.945 / 0.27 = 1.35, not 1.5.
+        {"a pad beyond three of its lengths", "a1='1.0' paufg='80' paufq='20'", 1.5,
+         1.5 * 0.0384 * 2210, 0.27, 1.35, 1.35 * 2210 * 0.24 * 0.27},
+    };
+    std::vector<std::string> items;
+    for (const auto& c : cases) {
+        items.push_back(std::string("dw='0.24' bl='0.24' ll='0.16' lri='0' hw='2.75' gamma_w='12' "
+                                    "putz='0.25' gamma_g='1.35' gamma_q='1.5' ") +
+                        c.item + "><mateEC art='1' fk='3.9'/>");
+    }
+    const Bearings run(items);
+    for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(run.Number(k, "unter", "zul_sigma"), c.beta * 2.21, 1e-9);
+        EXPECT_NEAR(run.Number(k, "unter", "nrdc"), c.nrdc, 1e-6);
+        EXPECT_GT(run.Number(k, "unter", "ausnutz"), 1.0);
+        EXPECT_NEAR(run.Number(k, "kissen", "l_gew"), c.pad, 1e-9);
+        EXPECT_NEAR(run.Number(k, "kissen", "nrdc"), c.padNrdc, 1e-6);
+    }
+    EXPECT_THAT(run.Section(0), Contains("Erhöhungsfaktor|beta||1.306"));
+    EXPECT_THAT(run.Section(0), Contains("Tragwiderstand|NRdc|[kN]|110.85"));
+    EXPECT_THAT(run.Section(0), Contains("NEdc > NRdc|Nachweis nicht erfüllt !"));
+    EXPECT_THAT(run.Section(1), Contains("Erhöhungsfaktor|beta||1.350"));
+    // The pad's load, 138 + 1.35 · 6.5 · 0.27 · 0.0625 = 138.148 kN, needs 138.148 / (1.35 · 530.4).
+    EXPECT_NEAR(run.Number(1, "kissen", "l_erf"), 138.148 / (1.35 * 530.4), 1e-5);
+}
+
+// A permanent load that acts against the pressure counts with gamma_G,inf = 1.0, EN 1990 Table
+// A1.2(B), as a variable one counts 0; the report shows it so. fd = 2.21 MN/m² and, 1.0 m from the
+// end, beta = 1.5: the bearing of 0.24 · 0.16 m² carries 127.30 kN.
+TEST(Bearing, APermanentLoadThatRelievesCountsWithOne) {
+    const std::string wall =
+        "dw='0.24' bl='0.24' ll='0.16' a1='1.0' lri='0' hw='2.75' gamma_w='12' putz='0.25' "
+        "gamma_g='1.35' gamma_q='1.5' ";
+    const Bearings run({
+        // -20 + 1.5 · 100 = 130 kN > 127.30 kN; with 1.35 it was 123 kN and passed.
+        wall + "paufg='-20' paufq='100'><mateEC art='1' fk='3.9'/>",
+        // -20 + 1.5 · 80 = 100 kN on the bearing. At half the storey height, 1.375 m down, the
+        // load has spread to l = 0.16 + 2 · 1.375 / 1.73 = 1.7496 m; the wall weighs 1.35 · 3.38 ·
+        // 1.7496 · 1.375 = 10.977 kN, the line load beside the bearing relieves by 1.0 · 4 ·
+        // 1.5896 = 6.358 kN: 10.977 - 6.358 + 100 = 104.619 kN.
+        wall + "paufg='-20' paufq='80' plg='-4'><mateEC art='1' fk='3.9'/>",
+    });
+    EXPECT_NEAR(run.Number(0, "unter", "nedc"), 130.0, 1e-9);
+    EXPECT_NEAR(run.Number(0, "unter", "nrdc"), 127.296, 1e-6);
+    EXPECT_NEAR(run.Number(0, "unter", "ausnutz"), 130.0 / 127.296, 1e-9);
+    EXPECT_THAT(run.Section(0), Contains("NEdc > NRdc|Nachweis nicht erfüllt !"));
+    EXPECT_THAT(run.Section(0), Contains("Teilsicherheit entlastend|γg,inf||1.00"));
+
+    EXPECT_NEAR(run.Number(1, "unter", "nedc"), 100.0, 1e-9);
+    EXPECT_NEAR(run.Number(1, "halbe", "nedc"), 104.619, 0.001);
+    EXPECT_NEAR(run.Number(1, "halbe", "nrdc"), 680.23, 0.01);
+    // Every share of the total at half the storey height is printed, the relieving one too, and
+    // the shares add up to it.
+    for (const char* line : {"Linienlast|Lgk|[kN/m]|-4.00||Lqk|[kN/m]|0.00",
+                             "Teilsicherheit entlastend|γg,inf||1.00",
+                             "Gewicht des Mauerwerks|[kN]|10.98", "Linienlast|[kN]|-6.36",
+                             "Einzellast|[kN]|100.00", "Gesamtlast|[kN]|104.62"}) {
+        EXPECT_THAT(run.Section(1), Contains(line));
+    }
+}
+
+// EN 1996-1-1, 5.5.1.4: no wall more slender than hef / t = 27 is verified. With rho2 = 0.75 up
+// to t = 17.5 cm, a wall 0.115 m thick and 4.2 m high has 0.75 · 4.2 / 0.115 = 27.39, one of
+// 0.175 m and 6.5 m 27.86; at 6.3 m it has exactly 27 and is verified with phi = 0.85 - 0.0011 ·
+// 27² = 0.0481. The bearings themselves hold.
+TEST(Bearing, AWallMoreSlenderThan27IsNotVerified) {
+    const auto wall = [](const char* dw, const char* hw, const char* loads) {
+        return std::string("dw='") + dw + "' bl='" + dw + "' hw='" + hw +
+               "' ll='0.16' a1='1.0' lri='0' gamma_w='12' putz='0.25' gamma_g='1.35' "
+               "gamma_q='1.5' " + loads + "><mateEC art='1' fk='5.0'/>";
+    };
+    const struct {
+        const char* what;
+        std::string item;
+        const char* slenderness;  ///< as printed
+        double load;              ///< at half the storey height, kN
+    } cases[] = {
+        // 5.55 kN and the wall over l = 0.16 + 2 · 2.1 / 1.73 = 2.3739 m, 1.35 · 1.88 · 2.3739 ·
+        // 2.1 = 12.652 kN. phi would be 0.025 and NRdc 19.10 kN.
+        {"27.39", wall("0.115", "4.2", "paufg='3' paufq='1'"), "27.39", 18.202},
+        // phi would be negative
+        {"27.86", wall("0.175", "6.5", "paufg='10' paufq='5'"), "27.86", 55.663},
+    };
+    std::vector<std::string> items;
+    for (const auto& c : cases) items.push_back(c.item);
+    // On the limit: 53.957 kN against 2.9808 · 0.175 · 2.8333 · 0.0481 = 71.09 kN.
+    items.push_back(wall("0.175", "6.3", "paufg='10' paufq='5'"));
+    const Bearings run(items);
+    for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.what);
+        EXPECT_LE(run.Number(k, "unter", "ausnutz"), 1.0);
+        EXPECT_NEAR(run.Number(k, "halbe", "nedc"), c.load, 0.001);
+        EXPECT_EQ(run.Number(k, "halbe", "nrdc"), 0.0);
+        EXPECT_GT(run.Number(k, "halbe", "ausnutz"), 1.0);
+        EXPECT_THAT(run.Section(k),
+                    Contains(std::string("Schlankheit λ = ρ2 * hw / t =  ") + c.slenderness +
+                             " > 27|Nachweis nicht erfüllt !"));
+        EXPECT_THAT(run.Section(k), Contains("λ > 27 => Nachweis nicht erbracht."));
+        // Neither a reduction nor a resistance that the norm does not define is printed.
+        for (const char* absent : {"Abminderung", "zul_σ", "Nachweis erbracht"}) {
+            EXPECT_THAT(run.Section(k), testing::Not(Contains(testing::HasSubstr(absent))));
+        }
+    }
+    EXPECT_NEAR(run.Number(2, "halbe", "nedc"), 53.957, 0.001);
+    EXPECT_NEAR(run.Number(2, "halbe", "nrdc"), 71.09, 0.01);
+    EXPECT_THAT(run.Section(2), Contains("Abminderung Φ = Φ2||0.048"));
+    EXPECT_THAT(run.Section(2), Contains("zul_σ > σh => Nachweis erbracht."));
+    EXPECT_THAT(run.Section(2), testing::Not(Contains(testing::HasSubstr("Schlankheit"))));
+}
+
+// The half-storey check reduces by rho2 for a wall held at head and foot by concrete floors:
+// 0.75 up to t = 17.5 cm, 0.9 up to 25 cm, 1.0 above; it says so, with the value it takes.
+TEST(Bearing, TheHalfStoreyCheckSaysWhatItAssumes) {
+    const struct {
+        const char* dw;
+        const char* rho;
+    } cases[] = {{"0.175", "0.75"}, {"0.25", "0.90"}, {"0.365", "1.00"}};
+    std::vector<std::string> items;
+    for (const auto& c : cases) {
+        items.push_back(std::string("dw='") + c.dw +
+                        "' bl='0.175' ll='0.2' a1='1' lri='0' hw='2.75' gamma_w='12' "
+                        "paufg='30' gamma_g='1.35' gamma_q='1.5'><mateEC art='1' fk='5'/>");
+    }
+    const Bearings run(items);
+    for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
+        EXPECT_THAT(run.Section(k),
+                    Contains(std::string("(Annahme: Wand oben und unten durch Massivdecken "
+                                         "gehalten, ρ2 =  ") +
+                             cases[k].rho + ")"))
+            << cases[k].dw;
+        EXPECT_THAT(run.Section(k), testing::Not(Contains(testing::HasSubstr("zweiseitig"))));
+    }
+}
+
+// A block of stronger masonry grows by whole units, 0.24 + n · 0.25 m, until the wall's own fd
+// under it holds the load with the wall on it, (dw gamma_w + 2 putz) gamma_g ((h + tl) l - tl ll);
+// its required length goes by the wall's thickness, with r = fd · 1000 · dw.
+TEST(Bearing, ABlockThatIsSizedHoldsWithTheWallOnIt) {
+    const struct {
+        const char* what;
+        std::string item;
+        double required, length, height;  ///< m
+        double load, resistance;          ///< under the block, kN
+    } cases[] = {
+        // fd = 1.4733, r = 353.6 kN/m: 173.088 kN need 0.16 + (173.088 - 56.576) / 353.6 =
+        // 0.4895 m. At 0.49 m, 0.375 m high, the wall on it, 4.563 · (0.615 · 0.49 - 0.0384) =
+        // 1.200 kN, makes 174.29 kN > 173.26 kN; at 0.74 m, 1.73 · 0.29 = 0.502 m, laid as 0.625 m,
+        // 4.563 · (0.865 · 0.74 - 0.0384) = 2.746 kN: 175.83 kN <= 261.66 kN.
+        {"one unit more",
+         "dw='0.24' bl='0.24' ll='0.16' a1='1.5' tl='0.24' hw='2.5' paufg='128.213'", 0.4895,
+         0.74, 0.625, 175.833, 261.664},
+        // fd = 1.4733, r = 442 kN/m: 216.15 kN need 0.2 + (216.15 - 88.4) / 442 = 0.4890 m. At
+        // 0.49 m, 0.375 m high under a bearing 0.5 m deep, the wall weighs 5.535 · (0.875 · 0.49 -
+        // 0.1) = 1.820 kN: 217.97 kN > 216.58 kN. At 0.74 m, 0.5 m high, 5.535 · (1.0 · 0.74 -
+        // 0.1) = 3.542 kN: 219.69 kN <= 327.08 kN.
+        {"under a deep bearing",
+         "dw='0.30' bl='0.30' ll='0.20' a1='2.0' tl='0.5' hw='2.75' paufq='144.1'", 0.4890, 0.74,
+         0.5, 219.692, 327.08},
+    };
+    std::vector<std::string> items;
+    for (const auto& c : cases) {
+        items.push_back(c.item +
+                        " lri='0' gamma_w='12' putz='0.25' gamma_g='1.35' "
+                        "gamma_q='1.5'><mateEC art='1' fk='2.6'/><mateEC2 art='1' fk='12'/>");
+    }
+    // 270 kN on fd = 3.4 of the masonry below need a pad of 0.34 m, 0.24 m wide and 0.125 m high,
+    // 0.373 kN heavy; on the wall's own fd it carries only 170.08 kN, so a block lies under it.
+    // It bears on all 0.365 m of the wall: r = 1.4733 · 365 = 537.77 kN/m, and 270.373 kN need
+    // 0.16 + (270.373 - 86.043) / 537.77 = 0.5028 m, not 0.7646 m as with the pad's 0.24 m.
+    items.push_back(
+        "dw='0.365' bl='0.24' kissen_b_inp='0.24' ll='0.16' a1='1.5' hw='2.75' gamma_w='12' "
+        "putz='0.25' paufg='200' gamma_g='1.35' gamma_q='1.5'><mateEC art='1' fk='2.6'/>"
+        "<mateEC2 art='1' fk='6'/>");
+    const Bearings run(items);
+    for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(run.Result(k, "kissen"));
+        EXPECT_NEAR(run.Number(k, "hoeher", "erf_breite"), c.required, 0.0001);
+        EXPECT_NEAR(run.Number(k, "hoeher", "verteilbreite"), c.length, 1e-9);
+        EXPECT_NEAR(run.Number(k, "hoeher", "verteilhoehe"), c.height, 1e-9);
+        EXPECT_NEAR(run.Number(k, "hoeher", "nedcu"), c.load, 0.001);
+        EXPECT_NEAR(run.Number(k, "hoeher", "nrdcu"), c.resistance, 0.001);
+        EXPECT_LE(run.Number(k, "hoeher", "ausnutz"), 1.0);
+        EXPECT_THAT(run.Section(k), Contains("NEdc < NRdc|Nachweis  erfüllt !"));
+    }
+    EXPECT_THAT(run.Section(0), Contains("gewählte Verteilungsbreite|[m]|0.740"));
+    EXPECT_THAT(run.Section(0), Contains("Tragwiderstand|NRdc|[kN]|261.66"));
+
+    EXPECT_NEAR(run.Number(2, "kissen", "l_gew"), 0.34, 1e-9);
+    EXPECT_NEAR(run.Number(2, "hoeher", "erf_breite"), 0.50277, 0.00001);
+    EXPECT_NEAR(run.Number(2, "hoeher", "verteilbreite"), 0.74, 1e-9);
+    EXPECT_THAT(run.Section(2), Contains("erforderliche Verteilungsbreite|[m]|0.503"));
+}
+
+// The sketch draws the block of stronger masonry as high as it is chosen, 0.375 m, not as it is
+// required, 1.73 · 0.165 = 0.285 m: its outline, the one unfilled polygon, spans 0.375 · 200
+// device units.
+TEST(Bearing, TheSketchDrawsTheBlockAtItsChosenHeight) {
+    const Bearings run(
+        {"dw='0.24' bl='0.24' ll='0.16' a1='1.5' tl='0.24' hw='2.5' lri='0' gamma_w='6' "
+         "putz='0.18' paufg='42' paufq='30' gamma_g='1.35' gamma_q='1.5'>"
+         "<mateEC art='1' fk='2.6'/><mateEC2 art='1' fk='8.1'/>"});
+    EXPECT_NEAR(run.Number(0, "hoeher", "erfhoehe"), 1.73 * 0.165, 1e-9);
+    EXPECT_NEAR(run.Number(0, "hoeher", "verteilhoehe"), 0.375, 1e-9);
+    std::vector<support::emf::Shape> outlines;
+    for (const support::emf::Shape& shape : run.Picture(0).All(support::emf::Kind::Polygon)) {
+        if (shape.fill == support::emf::NoColour) outlines.push_back(shape);
+    }
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_NEAR(outlines[0].box.Height(), 0.375 * 200, 1.0);
+}
+
+// A negative depth of the bearing has no meaning: the job ends and names the key, as for the kind
+// that the module code writes; the same item in another module's job runs.
+TEST(Bearing, ANegativeDepthEndsTheJob) {
+    support::TempFolder folder;
+    const auto run = [&](const char* module) {
+        const std::string job = folder.Write(
+            "job.xml", std::string("<job progname=\"KELD\" modulename=\"") + module +
+                           "\" version=\"1.0\"><info norm=\"36\" laendercode=\"1\"/>"
+                           "<input nPage=\"1\"><pres><gruppe name=\"T1\" dw=\"0.24\" "
+                           "bl=\"0.24\" ll=\"0.16\" hw=\"2.75\" tl=\"-0.1\" paufg=\"20\" "
+                           "gamma_g=\"1.35\" gamma_q=\"1.5\"><mateEC fk=\"3\"/></gruppe>"
+                           "</pres></input></job>");
+        return support::RunTolmar({"--out", folder.Path(), job});
+    };
+    const support::Outcome refused = run("M8");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.err,
+                testing::HasSubstr("Lasttiefe tl in pres \"T1\" darf nicht negativ sein"));
+    const support::Outcome other = run("M9");
+    EXPECT_EQ(other.exitCode, 0) << other.err;
 }
 
 }  // namespace

@@ -206,4 +206,113 @@ TEST_F(PartialArea, TheEccentricityConditionNamesItsSize) {
     EXPECT_EQ(job.Count("||e||> t/6||Bedingung nicht erfüllt !!!"), 1);
 }
 
+// A load in the wall's plane bears on it only as wide as the wall is thick: A1 = min(b1, t) l1,
+// and the condition A1 <= 2 t² is on that area. Across the wall the whole area counts.
+TEST_F(PartialArea, ALoadInTheWallsPlaneCountsOnlyAsWideAsTheWall) {
+    const struct {
+        const char* keys;
+        double area;       ///< m²
+        double load;       ///< kN
+        double nrdc;       ///< kN
+        const char* wall;  ///< the width counted, as printed; "" where the whole counts
+    } cases[] = {
+        // 1.35 · 80 + 1.5 · 28 = 150 kN on 0.24 · 0.16 m² of 0.85 · 6 / 1.5 = 3.4 MN/m²:
+        // 130.56 kN, not the 163.20 kN of 0.30 · 0.16 m².
+        {R"(dw="0.24" bl="0.30" ll="0.16" al="0" paufg="80" paufq="28" fk="6")", 0.0384, 150,
+         130.56, "0.240"},
+        // 1.35 · 30 + 1.5 · 10 = 55.5 kN on 0.175 · 0.12 m² with beta = 1 + 0.1 · 0.24 / 0.12 =
+        // 1.2: 1.2 · 2.8333 · 21 = 71.4 kN.
+        {R"(dw="0.175" bl="0.20" ll="0.12" al="0.24" paufg="30" paufq="10" fk="5")", 0.021, 55.5,
+         71.4, "0.175"},
+        // 0.115 · 0.12 = 0.0138 m² <= 2 · 0.115² = 0.02645 m², so beta = 1.2 counts: 46.92 kN
+        // against 1.35 · 20 + 1.5 · 10 = 42 kN.
+        {R"(dw="0.115" bl="0.30" ll="0.12" al="0.24" paufg="20" paufq="10" fk="5")", 0.0138, 42,
+         46.92, "0.115"},
+        // Across the wall: 0.30 · 0.16 m² with beta = 1.3, 1.3 · 3.4 · 48 = 212.16 kN.
+        {R"(dw="0.24" bl="0.30" ll="0.16" lri="1" paufg="100" paufq="40" fk="6")", 0.048, 195,
+         212.16, ""},
+    };
+    std::string items;
+    for (const auto& c : cases) {
+        std::string keys = c.keys;
+        const std::size_t fk = keys.find(" fk=");
+        items += R"(<gruppe name="P" el="0" gamma_g="1.35" gamma_q="1.5" )" + keys.substr(0, fk) +
+                 "><mateEC" + keys.substr(fk) + "/></gruppe>";
+    }
+    const Outcome job = Run(items);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.keys);
+        EXPECT_NEAR(job.Result(i, "flaeche"), c.area, 1e-12);
+        EXPECT_NEAR(job.Result(i, "nedc"), c.load, 1e-9);
+        EXPECT_NEAR(job.Result(i, "nrdc"), c.nrdc, 1e-9);
+        EXPECT_NEAR(job.Result(i, "ausnutzung"), c.load / c.nrdc, 1e-9);
+        if (*c.wall != '\0') {
+            EXPECT_EQ(
+                job.Count(std::string("Die Last ist breiter als die Wand: es zählt die Breite t = ") +
+                          " " + c.wall + " m"),
+                1);
+        }
+    }
+    EXPECT_EQ(job.Count("Die Last ist breiter als die Wand"), 3);
+    EXPECT_EQ(job.Count("Teilfläche|A1|=|0.038400||m²"), 1);
+    EXPECT_EQ(job.Count("|A1|<=  2 * t²||Bedingung erfüllt"), 4);
+    EXPECT_EQ(job.Count("NEdc > NRdc : Nachweis ist nicht erbracht !!!"), 1);
+}
+
+// A permanent load that acts against the pressure counts with gamma_G,inf = 1.0, EN 1990 Table
+// A1.2(B), and its line shows that factor.
+TEST_F(PartialArea, APermanentLoadThatRelievesCountsWithOne) {
+    const Outcome job = Run(
+        // -40 + 1.5 · 85 = 87.5 kN > 3.4 · 25.6 = 87.04 kN; with 1.35 it was 73.5 kN.
+        R"(<gruppe name="P" dw="0.24" bl="0.16" ll="0.16" al="0" el="0" paufg="-40" paufq="85"
+           gamma_g="1.35" gamma_q="1.5"><mateEC fk="6"/></gruppe>)"
+        // -10 + 1.5 · 34 = 41 kN > 1.2 · 1.7 · 20 = 40.8 kN; with 1.35 it was 37.5 kN.
+        R"(<gruppe name="P" dw="0.24" bl="0.1" ll="0.2" al="0.4" el="0" paufg="-10" paufq="34"
+           gamma_g="1.35" gamma_q="1.5"><mateEC fk="3"/></gruppe>)");
+    EXPECT_NEAR(job.Result(0, "nedc"), 87.5, 1e-9);
+    EXPECT_NEAR(job.Result(0, "nrdc"), 87.04, 1e-9);
+    EXPECT_NEAR(job.Result(1, "nedc"), 41.0, 1e-9);
+    EXPECT_NEAR(job.Result(1, "nrdc"), 40.8, 1e-9);
+    EXPECT_EQ(job.Count("Auflast|Gk|=|-40.00||kN mit|γg =  1.00"), 1);
+    EXPECT_EQ(job.Count("Auflast|Gk|=|-10.00||kN mit|γg =  1.00"), 1);
+    EXPECT_EQ(job.Count("NEdc > NRdc : Nachweis ist nicht erbracht !!!"), 2);
+}
+
+// Sizes without meaning end the job and name the key, for the kind that the module code writes: a
+// wall of no thickness, whose conditions and strength need one, and a long-term factor above 1,
+// which would raise the strength. A negative thickness fails without resistance, as before.
+TEST_F(PartialArea, SizesWithoutMeaningEndTheJob) {
+    const auto item = [](const char* keys) {
+        return std::string(R"(<gruppe name="T1" bl="0.1" ll="0.2" paufg="40" gamma_g="1"
+                              gamma_q="1" )") +
+               keys + R"(><mateEC fk="3"/></gruppe>)";
+    };
+    const auto run = [&](const char* module, const char* keys) {
+        const std::string job = folder.Write(
+            "job.xml", support::Job(module, "<tfpr>" + item(keys) + "</tfpr>"));
+        return support::RunTolmar({"--out", folder.Path(), job});
+    };
+    const struct {
+        const char* keys;
+        const char* message;
+    } refused[] = {
+        {R"(dw="0")", R"(Pressung in tfpr "T1" nicht berechenbar: dw muss größer als 0 sein)"},
+        {R"(dw="0.24" eta="5")", R"(Langzeitfaktor eta in tfpr "T1" darf höchstens 1 sein)"},
+        {R"(dw="0.24" eta="1.0001")", R"(Langzeitfaktor eta in tfpr "T1" darf höchstens 1 sein)"},
+    };
+    for (const auto& [keys, message] : refused) {
+        const support::Outcome outcome = run("M9", keys);
+        EXPECT_EQ(outcome.exitCode, 1) << keys;
+        EXPECT_THAT(outcome.err, HasSubstr(message)) << keys;
+        EXPECT_EQ(run("M8", keys).exitCode, 0) << keys << ": the kind is not written";
+    }
+    // eta = 1 is the most it may be: 1.0 · 3 / 1.5 · 0.02 m² = 40 kN.
+    ASSERT_EQ(run("M9", R"(dw="0.24" eta="1")").exitCode, 0);
+    EXPECT_THAT(support::Read(folder / "job.result.xml"), HasSubstr(R"(ausnutzung="1")"));
+    ASSERT_EQ(run("M9", R"(dw="-0.24")").exitCode, 0);
+    EXPECT_THAT(support::Read(folder / "job.result.xml"),
+                HasSubstr(R"(nedc="40" nrdc="0" ausnutzung="999")"));
+}
+
 }  // namespace
