@@ -140,7 +140,12 @@ Example BewehrtesMauerwerk() {
 // Girder: 144.02 kN; the wall takes 530.4 kN/m, of which the line load uses 26.4, so the pad needs
 // 0.16 + (144.02 - 84.86) / 504 m, laid as 0.28 m. Its near edge lies 0.90 - 0.06 = 0.84 m =
 // 3 * 0.28 m from the wall's end: beta = 1 + 0.1 * 3 = 1.3, NRdc = 1.3 * 2.21 * 0.24 * 0.28, and
-// its load of 147.35 kN needs 147.35 / (1.3 * 530.4) = 0.2137 m.
+// its load of 147.35 kN needs 147.35 / (1.3 * 530.4) = 0.2137 m. At half the storey height,
+// 1.0625 m below the pad, the load has spread to 0.28 + 2 * 1.0625 / 1.73 = 1.5083 m; the wall
+// there, beside the bearing 0.25 m deep and beside the pad's 0.28 m, weighs 1.35 * 3.38 *
+// (1.5083 * 1.0625 + 1.3483 * 0.25 + 1.2283 * 0.0625) = 9.201 kN, and with 139.8 kN, the pad's
+// 0.154 kN and the line load 26.4 * 1.5083 = 39.82 kN makes 188.974 kN. The wall is 0.24 m
+// thick, so rho2 = 0.9.
 // Purlin: 101.7 kN need 101.7 / 353.6 m of the wall; two units are 0.49 m, and to spread the load
 // from the bearing's 0.16 m at 60 degrees 1.73 * 0.33 / 2 = 0.285 m high, laid as 0.375 m, so the
 // wall down to the block weighs 1.35 * 1.8 * (0.615 * 0.49 - 0.24 * 0.16) = 0.639 kN.
@@ -154,17 +159,20 @@ Example Auflagerpressung() {
              {"pres", 1, "unter", "vorh_sigma", 4.501},
              {"pres", 1, "kissen", "l_erf", 0.2137},
              {"pres", 1, "kissen", "nrdc", 193.07},
+             {"pres", 1, "halbe", "nedc", 188.974},
              {"pres", 2, "hoeher", "erf_breite", 0.2876},
              {"pres", 2, "hoeher", "nedcu", 102.339},
              {"pres", 2, "hoeher", "nrdcu", 173.26},
              {"pres", 2, "hoeher", "ausnutz", 102.339 / 173.26}},
             {"Auflagerpressung Sturzauflager", "aus Sturz Terrassentür Auflager B",
              "NEdc < NRdc Nachweis erfüllt !", "Pressung in halber Geschosshöhe",
+             "(Annahme: Wand oben und unten durch Massivdecken gehalten, ρ2 = 1.00)",
              "Abminderung Φ = Φ2 0.788", "=> Nachweis erbracht.",
              "NEdc > NRdc Nachweis nicht erfüllt !", "Betonschwelle erforderlich, gewählt C20/25",
              "gewählte Schwellenlänge [m] 0.280", "gewählte Schwellenhöhe [m] 0.0625",
              "Erhöhungsfaktor beta 1.300", "design.Druckfestigkeit fd [MN/m²] 2.210",
-             "=> Nachweis erbracht.", "Untermauerung mit höherer Steinfestigkeitsklasse",
+             "(Annahme: Wand oben und unten durch Massivdecken gehalten, ρ2 = 0.90)",
+             "Gewicht des Mauerwerks [kN] 9.20", "Gesamtlast [kN] 188.97", "=> Nachweis erbracht.", "Untermauerung mit höherer Steinfestigkeitsklasse",
              "gewählte Bereichshöhe [m] 0.3750", "=> Nachweis erbracht."}};
 }
 
