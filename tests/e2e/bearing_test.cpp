@@ -476,7 +476,7 @@ TEST(Bearing, TheEnhancementHasNoJumpForBearingOrPad) {
     const struct {
         const char* what;
         const char* item;
-        double beta, nrdc;           ///< of the bearing
+        double beta, nrdc;             ///< of the bearing
         double pad, padBeta, padNrdc;  ///< length, m
     } cases[] = {
         // 0.49 > 3 · 0.16, but beta = 1 + 0.1 · 0.49 / 0.16 = 1.306: NRdc = 110.85 kN < 118.5 kN.
@@ -511,7 +511,8 @@ TEST(Bearing, TheEnhancementHasNoJumpForBearingOrPad) {
     EXPECT_THAT(run.Section(0), Contains("Tragwiderstand|NRdc|[kN]|110.85"));
     EXPECT_THAT(run.Section(0), Contains("NEdc > NRdc|Nachweis nicht erfüllt !"));
     EXPECT_THAT(run.Section(1), Contains("Erhöhungsfaktor|beta||1.350"));
-    // The pad's load, 138 + 1.35 · 6.5 · 0.27 · 0.0625 = 138.148 kN, needs 138.148 / (1.35 · 530.4).
+    // The pad's load, 138 + 1.35 · 6.5 · 0.27 · 0.0625 = 138.148 kN, needs 138.148 / (1.35 ·
+    // 530.4).
     EXPECT_NEAR(run.Number(1, "kissen", "l_erf"), 138.148 / (1.35 * 530.4), 1e-5);
 }
 
@@ -542,10 +543,10 @@ TEST(Bearing, APermanentLoadThatRelievesCountsWithOne) {
     EXPECT_NEAR(run.Number(1, "halbe", "nrdc"), 680.23, 0.01);
     // Every share of the total at half the storey height is printed, the relieving one too, and
     // the shares add up to it.
-    for (const char* line : {"Linienlast|Lgk|[kN/m]|-4.00||Lqk|[kN/m]|0.00",
-                             "Teilsicherheit entlastend|γg,inf||1.00",
-                             "Gewicht des Mauerwerks|[kN]|10.98", "Linienlast|[kN]|-6.36",
-                             "Einzellast|[kN]|100.00", "Gesamtlast|[kN]|104.62"}) {
+    for (const char* line :
+         {"Linienlast|Lgk|[kN/m]|-4.00||Lqk|[kN/m]|0.00", "Teilsicherheit entlastend|γg,inf||1.00",
+          "Gewicht des Mauerwerks|[kN]|10.98", "Linienlast|[kN]|-6.36", "Einzellast|[kN]|100.00",
+          "Gesamtlast|[kN]|104.62"}) {
         EXPECT_THAT(run.Section(1), Contains(line));
     }
 }
@@ -558,7 +559,8 @@ TEST(Bearing, AWallMoreSlenderThan27IsNotVerified) {
     const auto wall = [](const char* dw, const char* hw, const char* loads) {
         return std::string("dw='") + dw + "' bl='" + dw + "' hw='" + hw +
                "' ll='0.16' a1='1.0' lri='0' gamma_w='12' putz='0.25' gamma_g='1.35' "
-               "gamma_q='1.5' " + loads + "><mateEC art='1' fk='5.0'/>";
+               "gamma_q='1.5' " +
+               loads + "><mateEC art='1' fk='5.0'/>";
     };
     const struct {
         const char* what;
@@ -584,9 +586,8 @@ TEST(Bearing, AWallMoreSlenderThan27IsNotVerified) {
         EXPECT_NEAR(run.Number(k, "halbe", "nedc"), c.load, 0.001);
         EXPECT_EQ(run.Number(k, "halbe", "nrdc"), 0.0);
         EXPECT_GT(run.Number(k, "halbe", "ausnutz"), 1.0);
-        EXPECT_THAT(run.Section(k),
-                    Contains(std::string("Schlankheit λ = ρ2 * hw / t =  ") + c.slenderness +
-                             " > 27|Nachweis nicht erfüllt !"));
+        EXPECT_THAT(run.Section(k), Contains(std::string("Schlankheit λ = ρ2 * hw / t =  ") +
+                                             c.slenderness + " > 27|Nachweis nicht erfüllt !"));
         EXPECT_THAT(run.Section(k), Contains("λ > 27 => Nachweis nicht erbracht."));
         // Neither a reduction nor a resistance that the norm does not define is printed.
         for (const char* absent : {"Abminderung", "zul_σ", "Nachweis erbracht"}) {
@@ -639,8 +640,8 @@ TEST(Bearing, ABlockThatIsSizedHoldsWithTheWallOnIt) {
         // 1.200 kN, makes 174.29 kN > 173.26 kN; at 0.74 m, 1.73 · 0.29 = 0.502 m, laid as 0.625 m,
         // 4.563 · (0.865 · 0.74 - 0.0384) = 2.746 kN: 175.83 kN <= 261.66 kN.
         {"one unit more",
-         "dw='0.24' bl='0.24' ll='0.16' a1='1.5' tl='0.24' hw='2.5' paufg='128.213'", 0.4895,
-         0.74, 0.625, 175.833, 261.664},
+         "dw='0.24' bl='0.24' ll='0.16' a1='1.5' tl='0.24' hw='2.5' paufg='128.213'", 0.4895, 0.74,
+         0.625, 175.833, 261.664},
         // fd = 1.4733, r = 442 kN/m: 216.15 kN need 0.2 + (216.15 - 88.4) / 442 = 0.4890 m. At
         // 0.49 m, 0.375 m high under a bearing 0.5 m deep, the wall weighs 5.535 · (0.875 · 0.49 -
         // 0.1) = 1.820 kN: 217.97 kN > 216.58 kN. At 0.74 m, 0.5 m high, 5.535 · (1.0 · 0.74 -

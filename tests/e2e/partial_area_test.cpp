@@ -248,10 +248,10 @@ TEST_F(PartialArea, ALoadInTheWallsPlaneCountsOnlyAsWideAsTheWall) {
         EXPECT_NEAR(job.Result(i, "nrdc"), c.nrdc, 1e-9);
         EXPECT_NEAR(job.Result(i, "ausnutzung"), c.load / c.nrdc, 1e-9);
         if (*c.wall != '\0') {
-            EXPECT_EQ(
-                job.Count(std::string("Die Last ist breiter als die Wand: es zählt die Breite t = ") +
-                          " " + c.wall + " m"),
-                1);
+            EXPECT_EQ(job.Count(std::string(
+                                    "Die Last ist breiter als die Wand: es zählt die Breite t = ") +
+                                " " + c.wall + " m"),
+                      1);
         }
     }
     EXPECT_EQ(job.Count("Die Last ist breiter als die Wand"), 3);
@@ -289,8 +289,8 @@ TEST_F(PartialArea, SizesWithoutMeaningEndTheJob) {
                keys + R"(><mateEC fk="3"/></gruppe>)";
     };
     const auto run = [&](const char* module, const char* keys) {
-        const std::string job = folder.Write(
-            "job.xml", support::Job(module, "<tfpr>" + item(keys) + "</tfpr>"));
+        const std::string job =
+            folder.Write("job.xml", support::Job(module, "<tfpr>" + item(keys) + "</tfpr>"));
         return support::RunTolmar({"--out", folder.Path(), job});
     };
     const struct {

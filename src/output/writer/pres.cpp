@@ -233,6 +233,8 @@ void PrintHalfStorey(Page& page, const SPres& item, const SPresErg& erg,
         // No reduction is defined beyond the limit, so neither it nor a resistance is shown.
         page.Break();
         page.Warn(half_storey::TooSlender, erg.halbe_lambda);
+        page.Break();
+        page.Print(half_storey::TooSlenderFailed);
         return;
     }
     page.Print(half_storey::Reduction, values.phi);

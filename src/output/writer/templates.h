@@ -396,8 +396,9 @@ inline constexpr Value AllowedStress{Lines, 527};
 inline constexpr Value PadWeight{Lines, 528};
 inline constexpr Plain NotBelowPad = Single(560);
 inline constexpr Plain NotBelowBearing = Single(562);
-/// A wall more slender than 27, with its slenderness, is not verified.
+/// A wall more slender than 27, with its slenderness, is not verified; the conclusion says so.
 inline constexpr Value TooSlender = Single<double>(566);
+inline constexpr Plain TooSlenderFailed = Single(567);
 }  // namespace half_storey
 
 }  // namespace tolmar::templates
