@@ -26,8 +26,9 @@ constexpr double FirstUnitLength = 0.24;
 constexpr double UnitLength = 0.25;
 constexpr double UnitCourse = 0.125;
 
-/// A pad that still fails when it has grown by 100 m cannot be sized.
+/// A pad or a block that still fails when it has grown by 100 m cannot be sized.
 constexpr int MaxPadSteps = 10000;
+constexpr int MaxBlockSteps = 400;
 
 double DesignStrength(const SPres& item, const input::SMateEC& mate) {
     return LongTermFactor * UsableStrength(item, mate.fk) / GammaMasonry;
@@ -284,9 +285,6 @@ Block BlockOfLength(const SPres& item, const SPresErg& erg, double fromAbove, do
     block.resistance = erg.fd * length * item.dw * units::KNPerMN;
     return block;
 }
-
-/// A block that still fails when it has grown by 100 m cannot be sized.
-constexpr int MaxBlockSteps = 400;
 
 /// Sizes the block of stronger masonry that spreads the load, and the weight of a pad on it, until
 /// the wall's own masonry holds. It is at least as long as what it carries, and grows by whole
