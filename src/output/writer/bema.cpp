@@ -93,14 +93,15 @@ void PrintDesignForces(Page& page, const input::SBema& item, const result::SBema
     page.Break();
 }
 
-/// A member with moments of both signs has a design for each, titled with its moment.
+/// A member with moments of both signs has a design for each, titled with its sign.
 void PrintBending(Page& page, const result::SBemaErg& erg, const SWorkingValues& values) {
     const std::vector<result::SBemaBiegung> designs = BendingDesigns(erg, values);
     for (const result::SBemaBiegung& design : designs) {
-        if (designs.size() > 1) {
-            page.Print(bema::BendingTitleFor, design.moment);
-        } else {
+        if (designs.size() == 1) {
             page.Print(bema::BendingTitle);
+        } else {
+            page.Print(design.moment > 0.0 ? bema::PositiveBendingTitle
+                                           : bema::NegativeBendingTitle);
         }
         page.Print(bema::MasonryStrain, design.e_mauer);
         page.Print(bema::SteelStrain, design.e_stahl);
