@@ -186,7 +186,8 @@ TEST(ReinforcedMasonry, MasonryThatWouldNeedCompressionSteelIsMarked) {
     }
 }
 
-// The shear stress lies over the effective depth of the reinforced-masonry section, b d.
+// The shear stress of a lintel, a ring beam or a bema item of reinforced masonry lies over the
+// effective depth of its section, b d.
 //   Lintel 17.5 / 30 cm, d = 22 cm, lw 1.01, la 0.20: L = 1.01 + 0.1333 = 1.1433 m, q = 1.35 · 10
 //   + 1.5 · 5 = 21 kN/m, A = 12.005 kN, V = 12.005 - (0.0667 + 0.11) · 21 = 8.295 kN on 17.5 · 22
 //   cm²: 0.2155 MN/m² (over 0.9 of the full height it was 0.1756). The support presses 12.005 kN
@@ -196,7 +197,9 @@ TEST(ReinforcedMasonry, MasonryThatWouldNeedCompressionSteelIsMarked) {
 //   1.92 kN/m over L = 3.16 m, A = 3.0336 kN, V = 3.0336 - (0.08 + 0.11) · 1.92 = 2.6688 kN on
 //   24 · 22 cm²: 0.0505 MN/m². It bears on 30 · 24 cm², σ = 0.0421: units 0.1755 · √1.1080 / 1.5
 //   = 0.1232, utilisation 0.4104.
-TEST(ReinforcedMasonry, TheShearStressOfLintelsAndRingBeamsLiesOverTheEffectiveDepth) {
+//   A parapet 24 / 87.5 cm whose effective depth is entered as 96 cm, deeper than the section:
+//   21.6 kN count on 24 · 87.5 cm² at most, 0.1029 MN/m²; it cannot be designed and is marked.
+TEST(ReinforcedMasonry, TheShearStressLiesOverTheEffectiveDepth) {
     const Job lintel("M5", "stur",
                      "lns='1' b='0.175' d='0.30' h='0.22' lw='1.01' la='0.20' mg='0' ggk='10' "
                      "gqk='5' " +
@@ -214,6 +217,12 @@ TEST(ReinforcedMasonry, TheShearStressOfLintelsAndRingBeamsLiesOverTheEffectiveD
     EXPECT_NEAR(beam.Value("bemessung", "vorh_tau"), 0.050545, 1e-5);
     EXPECT_NEAR(beam.Value("bemessung", "ausnutz"), 0.4104, 1e-3);
     EXPECT_THAT(beam.lines, Contains("Schub|vorh.τ|=|0.051||MN/m²||zul.τ|=|0.123||MN/m²"));
+
+    const Job tooDeep("M7", "bema",
+                      "lfb='1' b='0.24' d='0.875' h='0.96' ksp='1' mg='10' qg='16' kb='1' ks='1' " +
+                          Factors);
+    EXPECT_NEAR(tooDeep.Value("schub", "vorh_tau"), 0.10286, 1e-4);
+    EXPECT_TRUE(tooDeep.Marked());
 }
 
 // The same ring beam as a ring anchor: M = 1.92 · 3.16² / 8 = 2.3965 kNm with Zd = 45 kN

@@ -50,14 +50,15 @@ private:
     }
 
     /// The shear stress of reinforced masonry lies over the effective depth, VRd = fvd b d
-    /// (EN 1996-1-1 6.7.3, 6.7.4): the library spreads it over zeta times the height.
+    /// (EN 1996-1-1 6.7.3, 6.7.4): the library spreads it over zeta times the height. An effective
+    /// depth entered beyond the height counts only as deep as the section.
     static C1MauerwerkSchub ShearCheckOf(const SBemessungsfall& fall) {
         return {.V = fall.V,
                 .sigma = fall.sigma,
                 .iOption = fall.iSchubOption,
                 .b = fall.b,
                 .h = fall.h,
-                .zeta = (fall.h - fall.d1) / fall.h};
+                .zeta = std::min(1.0, (fall.h - fall.d1) / fall.h)};
     }
 
     QuarnHandle m_handle = 0;
