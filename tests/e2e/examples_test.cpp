@@ -139,8 +139,9 @@ Example BewehrtesMauerwerk() {
              {"bema", 1, "schub", "ausnutz", 0.9615}},
             {"Bewehrtes Mauerwerk Kellerwand", "Normalkraft Nd = -20.00 kN",
              "Bewehrung erf.As1 = 0.90 cm²", "Schubbemessung (Plattenschub)",
-             "Normalkraft Nd = -20.00 kN", "zulässig zul_τ = 0.125 MN/m²", "Bewehrtes Mauerwerk Brüstung Loggia",
-             "Querkraft VEd = 21.60 kN", "Schubbemessung (Scheibenschub)"}};
+             "Normalkraft Nd = -20.00 kN", "zulässig zul_τ = 0.125 MN/m²",
+             "Bewehrtes Mauerwerk Brüstung Loggia", "Querkraft VEd = 21.60 kN",
+             "Schubbemessung (Scheibenschub)"}};
 }
 
 // Lintel: fd = 2.21 MN/m² on 0.24 * 0.24 m². Half the storey lies 1.375 - 0.5 m below it, where

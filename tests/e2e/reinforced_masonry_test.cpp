@@ -143,12 +143,11 @@ TEST(ReinforcedMasonry, AMemberWithMomentsOfBothSignsGetsBothDesigned) {
     EXPECT_NEAR(run.Value("schub", "quer"), 13.5, 1e-9);
     EXPECT_NEAR(run.Value("schub", "vorh_tau"), 0.0703, 1e-4);
     EXPECT_NEAR(run.Value("schub", "ausnutz"), 0.6010, 1e-3);
-    EXPECT_THAT(run.lines, IsSupersetOf({"Moment|Md|=|9.00||kNm", "Moment|Md|=|-8.10||kNm",
-                                         "Biegebemessung (positives Moment)",
-                                         "Biegebemessung (negatives Moment)",
-                                         "Bewehrung|erf.As1|=|0.27||cm²",
-                                         "Bewehrung|erf.As1|=|0.24||cm²",
-                                         "Querkraft|VEd|=|13.50||kN"}));
+    EXPECT_THAT(run.lines,
+                IsSupersetOf({"Moment|Md|=|9.00||kNm", "Moment|Md|=|-8.10||kNm",
+                              "Biegebemessung (positives Moment)",
+                              "Biegebemessung (negatives Moment)", "Bewehrung|erf.As1|=|0.27||cm²",
+                              "Bewehrung|erf.As1|=|0.24||cm²", "Querkraft|VEd|=|13.50||kN"}));
     EXPECT_EQ(run.Count("Normalkraft|Nd|=|0.00||kN"), 3);
     EXPECT_FALSE(run.Marked());
 }
@@ -218,9 +217,9 @@ TEST(ReinforcedMasonry, TheShearStressLiesOverTheEffectiveDepth) {
     EXPECT_NEAR(beam.Value("bemessung", "ausnutz"), 0.4104, 1e-3);
     EXPECT_THAT(beam.lines, Contains("Schub|vorh.τ|=|0.051||MN/m²||zul.τ|=|0.123||MN/m²"));
 
-    const Job tooDeep("M7", "bema",
-                      "lfb='1' b='0.24' d='0.875' h='0.96' ksp='1' mg='10' qg='16' kb='1' ks='1' " +
-                          Factors);
+    const Job tooDeep(
+        "M7", "bema",
+        "lfb='1' b='0.24' d='0.875' h='0.96' ksp='1' mg='10' qg='16' kb='1' ks='1' " + Factors);
     EXPECT_NEAR(tooDeep.Value("schub", "vorh_tau"), 0.10286, 1e-4);
     EXPECT_TRUE(tooDeep.Marked());
 }

@@ -304,9 +304,9 @@ struct MasonryShear {
     double allowed = 0.0;  ///< MN/m²
 };
 
-/// By hand: |V| over b d of the effective depth, as VRd = fvd b d; the joints carry (fvk0 + 0.4 σ) / 1.5, the units
-/// 0.45 fbt √(1 + σ / fbt) / 1.5, and the smaller governs; without fbt the joints alone.
-/// V in kN, the compression σ in MN/m².
+/// By hand: |V| over b d of the effective depth, as VRd = fvd b d; the joints carry
+/// (fvk0 + 0.4 σ) / 1.5, the units 0.45 fbt √(1 + σ / fbt) / 1.5, and the smaller governs; without
+/// fbt the joints alone. V in kN, the compression σ in MN/m².
 MasonryShear ByHand(const Item& item, double v, double sigma) {
     const Keys& m = item.mate;
     const double b = item.gruppe.at("b");
@@ -977,7 +977,7 @@ Item Bema(Random& r) {
     Item item;
     const bool inPlane = r.Chance(0.5);
     const double d = inPlane ? r.Step(0.5, 1.5, 0.125) : r.Pick(std::vector<double>{0.24, 0.365});
-    const double sign = r.Chance(0.2) ? -1.0 : 1.0;  // a moment either way
+    const double sign = r.Chance(0.2) ? -1.0 : 1.0;             // a moment either way
     const double variableSign = r.Chance(0.15) ? -sign : sign;  // now and then against it
     // Mostly a compression, now and then a small tension.
     const double compression = r.Chance(0.3) ? 0.0 : r.Chance(0.15) ? 0.3 : -1.0;

@@ -49,7 +49,7 @@ std::vector<double> NormalForcesToDesign(DesignRange normalForce) {
 /// Of the designs of one moment, the one that the report shows: that with more tension steel, then
 /// more compression steel, then more strain of the masonry. Its compression steel is the most that
 /// any of them needs.
-SBemaBiegung Governing(const std::vector<SBemaBiegung>& designs) {
+SBemaBiegung ShownDesign(const std::vector<SBemaBiegung>& designs) {
     const auto lessDemanding = [](const SBemaBiegung& a, const SBemaBiegung& b) {
         if (a.erf_as != b.erf_as) return a.erf_as < b.erf_as;
         if (a.erf_as2 != b.erf_as2) return a.erf_as2 < b.erf_as2;
@@ -75,7 +75,7 @@ int C1Berechnung::CalcBema(int i) {
     erg.nd_schub = normalForces.most;
     moment = moments.front();
     normalkraft = erg.nd_schub;
-    quer = tolmar::Governing({shearForces.least, shearForces.most});
+    quer = Governing({shearForces.least, shearForces.most});
     // The material is shown whether or not the item is designed.
     TakeMaterialNames(item, false);
     item.zul_btr = item.mateEC.fk;
@@ -103,7 +103,7 @@ int C1Berechnung::CalcBema(int i) {
             compressionSteel = compressionSteel || NeedsCompressionSteel(*this);
             withEachNormalForce.push_back({m, n, eps_m, eps_s, erf_as, erf_as2});
         }
-        designs.push_back(Governing(withEachNormalForce));
+        designs.push_back(ShownDesign(withEachNormalForce));
     }
     erg.fehler.querschnitt = !designed || compressionSteel;
     iteration.d1 = fall.d1;
