@@ -46,7 +46,7 @@ struct C1MauerwerkSchub {
                                  ///< the formulas are the same for both
     double b = 0.0;              ///< section width, cm
     double h = 0.0;              ///< section height, cm
-    double zeta = 0.0;           ///< lever arm over depth
+    double zeta = 0.0;           ///< the depth that carries the shear over the height h
     std::int32_t reserved = 0;
 
     double tau_vorh = 0.0;   ///< acting shear stress, MN/m²

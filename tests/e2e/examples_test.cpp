@@ -80,7 +80,8 @@ Example Flachsturz() {
 // Window: q = 32.55 kN/m over 1.92 m; mu = 0.138 gives omega = 0.149; the minimum stirrups
 // 0.16 * 2.21 / 500 * 2400 govern. Door: the variable loads of the door in m3-gewoelbe; its own
 // weight 0.24 * (0.365 * 25 + 2 * 0.25) with the plaster of both faces.
-// Cellar: V = 7.047 kN on 0.365 * 0.9 * 0.24 m² against (0.22 + 0.4 * 0.1162) / 1.5.
+// Cellar: V = 7.047 kN on b d = 0.365 * 0.20 m² of the effective depth, 0.0965 MN/m², against
+// (0.22 + 0.4 * 0.1162) / 1.5 = 0.1777.
 Example Sturz() {
     return {"m5-sturz",
             {4, "qD", 1},
@@ -90,47 +91,57 @@ Example Sturz() {
              {"stur", 0, "bemessung", "quer", 25.39},
              {"stur", 0, "bemessung", "erf_asw", 1.698},
              {"stur", 1, "system", "bqk", 14.205},
-             {"stur", 2, "bemessung", "vorh_tau", 0.0894},
-             {"stur", 2, "bemessung", "ausnutz_fuge", 0.5031}},
+             {"stur", 2, "bemessung", "vorh_tau", 0.09653},
+             {"stur", 2, "bemessung", "ausnutz_fuge", 0.5434}},
             {"Sturz Wohnzimmerfenster (nach DIN EN 1996 (EC6))\n", "max. Moment max.Md = 15.00 kNm",
              "Biegung erf.As1 = 1.87 cm² gewählt", "Schub VEd VRd,ct VRd,max VRd,sy asw",
              "Sturz Terrassentür", "Eigengewicht des Sturzes gSt = 2.31 kN/m",
              "Wandgewicht (incl. Putz) gwk = 8.75 kN/m\n",
              "Deckenauflagerkraft ADgk = 14.50 kN/m ADqk = 5.60 kN/m",
              "Einzellast Pegk = 18.00 kN Peqk = 12.00 kN", "bei xm = ", "Sturz Kellerfenster",
-             "Schub vorh_τ = 0.089 MN/m² zul_τ = 0.178 MN/m²", "wegen Fugenversagen"}};
+             "Schub vorh_τ = 0.097 MN/m² zul_τ = 0.178 MN/m²", "wegen Fugenversagen"}};
 }
 
-// Eaves: q = 1.56 + 0.252 + 1.83 kN/m over 5.92 m; about the steel 15.955 - 42 * 0.11 kNm, so
-// mu = 0.0616, omega = 0.0637 and As = (45.05 + 42) / 43.48.
-// Garage: q = 0.75 + 0.105 kN/m over 3.67 m; V = 1.415 kN on 0.25 * 0.9 * 0.24 m².
+// Eaves: q = 1.56 + 0.252 + 1.83 kN/m over 5.92 m; a ring anchor carries 45 kN (EN 1996-1-1
+// 8.5.1.4), about the steel 15.955 - 45 * 0.11 = 11.005 kNm, so mu = 0.0598 (b d² fcd = 184.0
+// kNm), omega = 0.0618 (b d fcd = 707.2 kN) and As = (43.69 + 45) / 43.48 = 2.040 cm².
+// Garage: q = 0.75 + 0.105 kN/m over 3.67 m; V = 1.415 kN on b d = 0.25 * 0.20 m².
 Example Ringbalken() {
     return {"m6-ringbalken",
             {4, "Grundriss", 2},
             0,
             {{"riba", 0, "system", "max_m", 15.955},
-             {"riba", 0, "bemessung", "erf_as", 2.002},
+             {"riba", 0, "bemessung", "erf_as", 2.040},
              {"riba", 1, "system", "max_m", 1.4395},
-             {"riba", 1, "bemessung", "vorh_tau", 0.0262}},
+             {"riba", 1, "bemessung", "vorh_tau", 0.0283}},
             {"Ringbalken Traufwand", "Dicke der Dämmung dd = 6.5 cm",
-             "gesamt von links ges_ld = 3.64 kN/m", "Zugkraft (Ringanker) Zd = 42.0 kN",
+             "gesamt von links ges_ld = 3.64 kN/m", "Zugkraft (Ringanker) Zd = 45.0 kN",
              "Biegung innen = außen erf.As = 2.0", "Ringbalken Garagenwand",
-             "Schub vorh.τ = 0.026 MN/m² zul.τ = 0.121 MN/m²"}};
+             "Schub vorh.τ = 0.028 MN/m² zul.τ = 0.121 MN/m²"}};
 }
 
-// Cellar wall: 23.4 kN on 0.9 * 0.365 m² against 0.45 * 0.39 * sqrt(1 + 0.074 / 0.39) / 1.5.
-// Parapet: 21.6 kN on 0.24 * 0.9 * 0.875 m² against the units' 0.45 * 0.39 / 1.5.
+// Cellar wall: the normal force ranges from -1.35 * 20 to -20 kN, the permanent part alone at 1.0.
+// The least compression asks for more steel: Ms = 14.475 + 20 * 0.1175 = 16.825 kNm, mu =
+// 16.825 / (1.0 * 0.30² * 3733) = 0.0501 with the steel at 5 and the masonry at 0.847 per mille,
+// xi = 0.1449, ka 0.3470, z = 28.49 cm, As = (1682.5 / 28.49 - 20) / 43.48 = 0.898 cm². The
+// shear counts on it too: 23.4 kN on b d = 1.0 * 0.30 m², 0.078 MN/m², against the units'
+// 0.45 * 0.39 * sqrt(1 + 0.0548 / 0.39) / 1.5 = 0.1249.
+// Parapet: 21.6 kN on b d = 0.24 * 0.80 m² against the units' 0.45 * 0.39 / 1.5.
 Example BewehrtesMauerwerk() {
     return {"m7-bewehrtes-mauerwerk",
             {2, ".", 2},
             0,
-            {{"bema", 0, "biegung", "normalkraft", -27.0},
+            {{"bema", 0, "biegung", "normalkraft", -20.0},
              {"bema", 0, "biegung", "moment", 14.475},
-             {"bema", 0, "schub", "ausnutz", 0.5582},
-             {"bema", 1, "schub", "ausnutz", 0.9768}},
-            {"Bewehrtes Mauerwerk Kellerwand", "Normalkraft Nd = -27.00 kN",
-             "Schubbemessung (Plattenschub)", "Bewehrtes Mauerwerk Brüstung Loggia",
-             "Querkraft VEd = 21.60 kN", "Schubbemessung (Scheibenschub)"}};
+             {"bema", 0, "biegung", "erf_as", 0.898},
+             {"bema", 0, "schub", "vorh_tau", 0.078},
+             {"bema", 0, "schub", "ausnutz", 0.6243},
+             {"bema", 1, "schub", "ausnutz", 0.9615}},
+            {"Bewehrtes Mauerwerk Kellerwand", "Normalkraft Nd = -20.00 kN",
+             "Bewehrung erf.As1 = 0.90 cm²", "Schubbemessung (Plattenschub)",
+             "Normalkraft Nd = -20.00 kN", "zulässig zul_τ = 0.125 MN/m²",
+             "Bewehrtes Mauerwerk Brüstung Loggia", "Querkraft VEd = 21.60 kN",
+             "Schubbemessung (Scheibenschub)"}};
 }
 
 // Lintel: fd = 2.21 MN/m² on 0.24 * 0.24 m². Half the storey lies 1.375 - 0.5 m below it, where

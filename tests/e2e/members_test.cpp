@@ -208,19 +208,19 @@ TEST(FlatLintel, TheBendingDesignCountsNoDeeperThanTheAllowedDepth) {
 //   gamma 2.0 and 1.3: fd = 5.6 / 2 = 2.8, fyd = 500 / 1.3 = 384.6 MN/m². b d² fd = 238.1 kNm,
 //   mu = 0.1701 = 2/3 · 2/7 · (1 - 3/8 · 2/7): the masonry is just at 2 and the steel at 5 per
 //   mille, z = 30 (1 - 3/28) = 26.786 cm, As = 4050 / (26.786 · 38.46) = 3.931 cm².
-//   Shear across the wall: 13.5 kN on 94.5 · 0.9 · 36.5 cm² = 0.0435 MN/m² against the joints'
-//   0.22 / 2 = 0.110 and the units' 0.45 · 0.39 / 2 = 0.0878: utilisation 0.4956.
+//   Shear across the wall: 13.5 kN on b d = 94.5 · 30 cm² = 0.0476 MN/m² against the joints'
+//   0.22 / 2 = 0.110 and the units' 0.45 · 0.39 / 2 = 0.0878: utilisation 0.5427.
 //   gamma 1.5 and 1.15 (also for factors of 0 and below): fd = 3.733, mu = 0.1276: the steel at 5
 //   and the masonry at 1.580 per mille, x/d = 0.2401, ka 0.3682, z = 27.384 cm, As = 3.402 cm²;
-//   the units take 0.117, utilisation 0.3717.
+//   the units take 0.117, utilisation 0.4070.
 TEST(ReinforcedMasonry, TheDesignUsesThePartialFactorsThatThePageShows) {
     const struct {
         const char* factors;
         const char* printed;  ///< the factors as the material lines show them
         double eps_m, erf_as, zul_tau, ausnutz;
-    } cases[] = {{"gamma_m='2.0' gamma_s='1.3'", "2.00 1.30", -2.0, 3.931, 0.08775, 0.4956},
-                 {"gamma_m='1.5' gamma_s='1.15'", "1.50 1.15", -1.580, 3.402, 0.117, 0.3717},
-                 {"gamma_m='0' gamma_s='-1'", "1.50 1.15", -1.580, 3.402, 0.117, 0.3717}};
+    } cases[] = {{"gamma_m='2.0' gamma_s='1.3'", "2.00 1.30", -2.0, 3.931, 0.08775, 0.5427},
+                 {"gamma_m='1.5' gamma_s='1.15'", "1.50 1.15", -1.580, 3.402, 0.117, 0.4070},
+                 {"gamma_m='0' gamma_s='-1'", "1.50 1.15", -1.580, 3.402, 0.117, 0.4070}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.factors);
         const Member run(
@@ -241,9 +241,10 @@ TEST(ReinforcedMasonry, TheDesignUsesThePartialFactorsThatThePageShows) {
     }
 }
 
-// The same wall with V = 1.35 · 10 or 1.35 · 30 = 40.5 kN: 0.0435 or 0.1305 MN/m² against the
-// units' 0.117. In the wall's plane, 24 / 87.5 cm without a tensile strength of the units: 13.5 kN
-// on 24 · 0.9 · 87.5 cm² = 0.0714 MN/m² against the joints' 0.22 / 1.5 = 0.147 alone.
+// The same wall with V = 1.35 · 10 or 1.35 · 30 = 40.5 kN on b d = 94.5 · 30 cm²: 0.0476 or 0.1429
+// MN/m² against the units' 0.117. In the wall's plane, 24 / 87.5 cm with d = 80 cm, without a
+// tensile strength of the units: 13.5 kN on 24 · 80 cm² = 0.0703 MN/m² against the joints'
+// 0.22 / 1.5 = 0.147 alone.
 TEST(ReinforcedMasonry, AShearCheckAmongTheResultsIsInTheReport) {
     const struct {
         const char* keys;
@@ -254,15 +255,15 @@ TEST(ReinforcedMasonry, AShearCheckAmongTheResultsIsInTheReport) {
         {"b='0.945' d='0.365' h='0.30' ksp='0' qg='10' ks='2'",
          Masonry.c_str(),
          {"Querkraft|VEd|=|13.50||kN", "Schubbemessung (Plattenschub)",
-          "vorhanden|γ * τ|=|0.043||MN/m²", "zulässig|zul_τ|=|0.117||MN/m²"},
+          "vorhanden|γ * τ|=|0.048||MN/m²", "zulässig|zul_τ|=|0.117||MN/m²"},
          false},
         {"b='0.945' d='0.365' h='0.30' ksp='0' qg='30' ks='2'",
          Masonry.c_str(),
-         {"Schubbemessung (Plattenschub)", "vorhanden|γ * τ|=|0.130||MN/m²"},
+         {"Schubbemessung (Plattenschub)", "vorhanden|γ * τ|=|0.143||MN/m²"},
          true},
         {"b='0.24' d='0.875' h='0.80' ksp='1' qg='10' ks='1'",
          "art='1' nameGrp='KS' fk='5.6' fvk0='0.22' fbtcal='0' nameStahl='B500A' fkStahl='500'",
-         {"Schubbemessung (Scheibenschub)", "vorhanden|γ * τ|=|0.071||MN/m²",
+         {"Schubbemessung (Scheibenschub)", "vorhanden|γ * τ|=|0.070||MN/m²",
           "Fugenversagen|zul_τ|=|0.147||MN/m²"},
          false},
     };
@@ -304,7 +305,7 @@ TEST(ReinforcedMasonry, AnItemWithoutDesignShowsItsMaterial) {
 // --- lintel -------------------------------------------------------------------------------------
 
 // 24 / 24 cm, d = 20 cm, L = 1.26 + 0.16 = 1.42 m, q = 1.35 · 10 = 13.5 kN/m: A = 9.585 kN,
-// V = 9.585 - (0.08 + 0.10) · 13.5 = 7.155 kN on 24 · 0.9 · 24 cm²: 0.1380 MN/m². The support
+// V = 9.585 - (0.08 + 0.10) · 13.5 = 7.155 kN on b d = 24 · 20 cm²: 0.1491 MN/m². The support
 // presses 9.585 kN on 24 · 24 cm²: sigma = 0.1664 MN/m². The joints carry (0.22 + 0.4 · 0.1664) /
 // 1.5 = 0.1910, the units 0.45 · 0.2 · sqrt(1 + 0.1664 / 0.2) / 1.5 = 0.0812, which governs.
 TEST(Lintel, EachShearLimitShowsItsOwnFailure) {
@@ -315,13 +316,13 @@ TEST(Lintel, EachShearLimitShowsItsOwnFailure) {
     } cases[] = {
         {"0.2",
          {"|wegen Fugenversagen|zul_τ|=|0.191||MN/m²", "|wegen Steinversagen|zul_τ|=|0.081||MN/m²",
-          "Schub|vorh_τ|=|0.138||MN/m²||zul_τ|=|0.081||MN/m²"},
-         0.1380 / 0.1910,
-         0.1380 / 0.0812},
+          "Schub|vorh_τ|=|0.149||MN/m²||zul_τ|=|0.081||MN/m²"},
+         0.1491 / 0.1910,
+         0.1491 / 0.0812},
         {"0",
          {"|wegen Fugenversagen|zul_τ|=|0.191||MN/m²",
-          "Schub|vorh_τ|=|0.138||MN/m²||zul_τ|=|0.191||MN/m²"},
-         0.1380 / 0.1910,
+          "Schub|vorh_τ|=|0.149||MN/m²||zul_τ|=|0.191||MN/m²"},
+         0.1491 / 0.1910,
          0.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fbtcal);

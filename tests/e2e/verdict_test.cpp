@@ -128,6 +128,7 @@ std::map<std::string, Outcome> ReadResults(const std::string& xml, const std::st
     static const std::regex element(R"(<(\w+)([^>]*?)/?>)");
     static const std::regex attribute(R"re((\w+)="([^"]*)")re");
     Outcome* current = nullptr;
+    std::map<std::string, int> seen;  // a second element of a name is read as name2
     for (auto e = std::sregex_iterator(part.begin(), part.end(), element);
          e != std::sregex_iterator(); ++e) {
         const std::string name = (*e)[1];
@@ -140,11 +141,13 @@ std::map<std::string, Outcome> ReadResults(const std::string& xml, const std::st
         if (name == "gruppe") {
             current = &outcomes[read["bez"]];
             current->failed = read["fehler"] == "1";
+            seen.clear();
         }
         if (current == nullptr || name == tag) continue;
+        const int count = ++seen[name];
         for (const auto& [key, text] : read) {
             if (key == "bez" || key == "nr" || key == "fehler") continue;
-            std::string full = name == "gruppe" ? "" : name + ".";
+            std::string full = name == "gruppe" ? "" : name + (count > 1 ? "2." : ".");
             full += key;
             current->values[full] = std::strtod(text.c_str(), nullptr);
         }
@@ -301,17 +304,17 @@ struct MasonryShear {
     double allowed = 0.0;  ///< MN/m²
 };
 
-/// By hand: |V| over b 0.9 h of the full height; the joints carry (fvk0 + 0.4 σ) / 1.5, the units
-/// 0.45 fbt √(1 + σ / fbt) / 1.5, and the smaller governs; without fbt the joints alone.
-/// V in kN, the compression σ in MN/m².
+/// By hand: |V| over b d of the effective depth, as VRd = fvd b d; the joints carry
+/// (fvk0 + 0.4 σ) / 1.5, the units 0.45 fbt √(1 + σ / fbt) / 1.5, and the smaller governs; without
+/// fbt the joints alone. V in kN, the compression σ in MN/m².
 MasonryShear ByHand(const Item& item, double v, double sigma) {
     const Keys& m = item.mate;
     const double b = item.gruppe.at("b");
-    const double h = item.gruppe.at("d");
+    const double depth = item.gruppe.at("h");
     const double joints = (m.at("fvk0") + 0.4 * sigma) / 1.5;
     const double fbt = m.at("fbtcal");
     const double units = fbt > 0 ? 0.45 * fbt * std::sqrt(1 + sigma / fbt) / 1.5 : joints;
-    return {std::abs(v) / (b * 0.9 * h) / 1000, std::min(joints, units)};
+    return {std::abs(v) / (b * depth) / 1000, std::min(joints, units)};
 }
 
 void MasonryShearLaws(const Item& item, const Outcome& o, const std::string& element, double v,
@@ -319,7 +322,7 @@ void MasonryShearLaws(const Item& item, const Outcome& o, const std::string& ele
     if (o.failed || v == 0.0 || item.mate.at("fvk0") <= 0.0) return;
     const MasonryShear shear = ByHand(item, v, sigma);
     faults.Check(Near(o[element + ".vorh_tau"], shear.acting, 1e-5, 1e-9), item,
-                 "vorh_tau " + Number(o[element + ".vorh_tau"]) + " is not |V| / (0.9 b h) " +
+                 "vorh_tau " + Number(o[element + ".vorh_tau"]) + " is not |V| / (b d) " +
                      Number(shear.acting));
     faults.Check(Near(o[element + ".zul_tau"], shear.allowed, 1e-5, 1e-9), item,
                  "zul_tau " + Number(o[element + ".zul_tau"]) + " is not " + Number(shear.allowed) +
@@ -577,19 +580,45 @@ void BemaLaws(const Item& item, const Outcome& o, Faults& faults) {
     if (!designed) return;
 
     MemberEdgeLaws(item, o, "biegung.moment", false, faults);
-    faults.Check(Near(o["biegung.moment"], gG * k.at("mg") + gQ * k.at("mq")), item,
-                 "the design moment is not gG Mg + gQ Mq");
-    faults.Check(Near(o["biegung.normalkraft"], gG * k.at("ng") + gQ * k.at("nq")), item,
-                 "the design normal force is not gG Ng + gQ Nq");
+    // By hand, EN 1990 Table A1.2(B): the permanent part at 1.0 or gG, the variable part at 0 or
+    // gQ, whichever is worse. The first design is that of the positive moment, if there is one.
+    const auto range = [&](const char* g, const char* q) {
+        const double permanent = k.at(g);
+        const double variable = gQ * k.at(q);
+        return std::pair{std::min(permanent, gG * permanent) + std::min(0.0, variable),
+                         std::max(permanent, gG * permanent) + std::max(0.0, variable)};
+    };
+    const auto [leastM, mostM] = range("mg", "mq");
+    const auto [mostCompression, leastCompression] = range("ng", "nq");
+    const double firstMoment = mostM > 0.0 ? mostM : std::min(leastM, 0.0);
+    faults.Check(Near(o["biegung.moment"], firstMoment), item,
+                 "the design moment is not the largest of its sign");
+    faults.Check(Near(o["biegung.normalkraft"], mostCompression) ||
+                     Near(o["biegung.normalkraft"], leastCompression),
+                 item, "the design normal force is not an end of its range");
+    // A member with moments of both signs has the negative one designed too.
+    faults.Check(o.Has("biegung2.moment") == (mostM > 0.0 && leastM < 0.0), item,
+                 "not each sign of moment is designed");
+    if (o.Has("biegung2.moment")) {
+        faults.Check(Near(o["biegung2.moment"], leastM), item,
+                     "the negative design moment is not the least of its range");
+    }
+    // Masonry holds no compression steel.
+    if (o["biegung.erf_as2"] > 0.0 && o["biegung.normalkraft"] <= 0.0) {
+        faults.Check(o.failed, item, "compression steel without the failure mark");
+    }
     // A compression relieves the steel; a tension or none does not.
     if (o["biegung.normalkraft"] >= 0.0) {
         SteelCarriesMoment(item, o, "biegung.erf_as", "biegung.moment", faults);
     }
     if (!shear || o.failed) return;
-    faults.Check(Near(o["schub.quer"], gG * k.at("qg") + gQ * k.at("qq")), item,
-                 "the design shear is not gG Vg + gQ Vq");
-    // The compression -N / A counts; a tension does not.
-    const double sigma = std::max(0.0, -o["biegung.normalkraft"] / (k.at("b") * k.at("d")) / 1000);
+    const auto [leastV, mostV] = range("qg", "qq");
+    faults.Check(Near(std::abs(o["schub.quer"]), std::max(std::abs(leastV), std::abs(mostV))), item,
+                 "the design shear is not the largest of its range");
+    // The least compression -N / A counts; a tension does not.
+    faults.Check(Near(o["schub.normalkraft"], leastCompression), item,
+                 "the shear does not count on the least compression");
+    const double sigma = std::max(0.0, -leastCompression / (k.at("b") * k.at("d")) / 1000);
     MasonryShearLaws(item, o, "schub", o["schub.quer"], sigma, faults);
     const double u = o["schub.ausnutz"];
     if (o["schub.zul_tau"] > 0.0) {
@@ -961,7 +990,8 @@ Item Bema(Random& r) {
     Item item;
     const bool inPlane = r.Chance(0.5);
     const double d = inPlane ? r.Step(0.5, 1.5, 0.125) : r.Pick(std::vector<double>{0.24, 0.365});
-    const double sign = r.Chance(0.2) ? -1.0 : 1.0;  // a moment either way
+    const double sign = r.Chance(0.2) ? -1.0 : 1.0;             // a moment either way
+    const double variableSign = r.Chance(0.15) ? -sign : sign;  // now and then against it
     // Mostly a compression, now and then a small tension.
     const double compression = r.Chance(0.3) ? 0.0 : r.Chance(0.15) ? 0.3 : -1.0;
     item.gruppe = {{"b", inPlane ? r.Pick(std::vector<double>{0.175, 0.24}) : 1.0},
@@ -971,7 +1001,7 @@ Item Bema(Random& r) {
                    {"ng", compression * r.Step(0, 60, 1)},
                    {"nq", compression * r.Step(0, 20, 1)},
                    {"mg", sign * LoadOrZero(r, 0.5, 20, 0.1)},
-                   {"mq", sign * LoadOrZero(r, 0, 8, 0.1)},
+                   {"mq", variableSign * LoadOrZero(r, 0, 8, 0.1)},
                    {"qg", LoadOrZero(r, 0.5, 25, 0.1)},
                    {"qq", LoadOrZero(r, 0, 10, 0.1)},
                    // Now and then no design, or shear among the results only.

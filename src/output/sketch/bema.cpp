@@ -29,11 +29,13 @@ struct Section {
         return Cover() + item.h * erg.e_stahl / (erg.e_stahl - erg.e_mauer);
     }
 
-    /// Calls `draw` with the height of each layer of steel that is needed.
+    /// Calls `draw` with the height of each layer of steel that is needed. The upper face also
+    /// holds the tension steel of a negative moment, which a member with both signs has.
     template <typename Draw>
     void ForEachLayer(Draw draw) const {
+        const bool pulledFromAbove = erg.gegenbiegung && erg.gegenbiegung->erf_as > 0.0;
         if (erg.erf_as > 0.0) draw(Cover());
-        if (erg.erf_as2 > 0.0) draw(item.d - Cover());
+        if (erg.erf_as2 > 0.0 || pulledFromAbove) draw(item.d - Cover());
     }
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "output/writer/ausgabe.h"
 #include "output/writer/member.h"
@@ -25,26 +26,42 @@ double GoverningLimit(const result::SBemaErg& erg) {
     return HasUnitLimit(erg) ? std::min(erg.zul_tau_fuge, erg.zul_tau_stein) : erg.zul_tau_fuge;
 }
 
+/// The bending designs, one for each sign of moment that the member gets, the positive first.
+std::vector<result::SBemaBiegung> BendingDesigns(const result::SBemaErg& erg,
+                                                 const SWorkingValues& values) {
+    std::vector<result::SBemaBiegung> designs = {{.moment = values.moment,
+                                                  .normalkraft = values.normalkraft,
+                                                  .e_mauer = erg.e_mauer,
+                                                  .e_stahl = erg.e_stahl,
+                                                  .erf_as = erg.erf_as,
+                                                  .erf_as2 = erg.erf_as2}};
+    if (erg.gegenbiegung) designs.push_back(*erg.gegenbiegung);
+    return designs;
+}
+
 void StoreResults(KXElement gruppe, const input::SBema& item, const result::SBemaErg& erg,
                   const SWorkingValues& values) {
     MarkFailure(gruppe, erg.fehler);
     if (item.kb == 1) {
-        AddValues(gruppe, "biegung",
-                  {{"normalkraft", values.normalkraft},
-                   {"moment", values.moment},
-                   {"erf_as", erg.erf_as},
-                   {"erf_as2", erg.erf_as2},
-                   {"e_mauer", erg.e_mauer},
-                   {"e_stahl", erg.e_stahl},
-                   {"hoehe", item.d},
-                   {"nutzhoehe", item.h}});
+        for (const result::SBemaBiegung& design : BendingDesigns(erg, values)) {
+            AddValues(gruppe, "biegung",
+                      {{"normalkraft", design.normalkraft},
+                       {"moment", design.moment},
+                       {"erf_as", design.erf_as},
+                       {"erf_as2", design.erf_as2},
+                       {"e_mauer", design.e_mauer},
+                       {"e_stahl", design.e_stahl},
+                       {"hoehe", item.d},
+                       {"nutzhoehe", item.h}});
+        }
     }
     if (ChecksShear(item)) {
         AddValues(gruppe, "schub",
                   {{"quer", values.quer},
                    {"vorh_tau", erg.vorh_tau},
                    {"zul_tau", erg.zul_tau},
-                   {"ausnutz", erg.ausnutz}});
+                   {"ausnutz", erg.ausnutz},
+                   {"normalkraft", erg.nd_schub}});
     }
 }
 
@@ -63,26 +80,41 @@ void PrintMaterials(Page& page, const input::SBema& item, const result::SBemaErg
     page.Break();
 }
 
-void PrintDesignForces(Page& page, const input::SBema& item, const SWorkingValues& values) {
+/// Each moment with the normal force that its design took.
+void PrintDesignForces(Page& page, const input::SBema& item, const result::SBemaErg& erg,
+                       const SWorkingValues& values) {
     page.Print(bema::ForcesTitle);
     if (item.mit == 1 && item.kb == 1) page.Sketch("ws50", &C1Skizze::PlotBema);
-    page.Print(bema::NormalForce, values.normalkraft);
-    page.Print(bema::Moment, values.moment);
+    for (const result::SBemaBiegung& design : BendingDesigns(erg, values)) {
+        page.Print(bema::NormalForce, design.normalkraft);
+        page.Print(bema::Moment, design.moment);
+    }
     if (ChecksShear(item)) page.Print(bema::ShearForce, values.quer);
     page.Break();
 }
 
-void PrintBending(Page& page, const result::SBemaErg& erg) {
-    page.Print(bema::BendingTitle);
-    page.Print(bema::MasonryStrain, erg.e_mauer);
-    page.Print(bema::SteelStrain, erg.e_stahl);
-    page.Print(bema::TensionSteel, erg.erf_as);
-    if (erg.erf_as2 > 0.0) page.Print(bema::CompressionSteel, erg.erf_as2);
-    page.Break();
+/// A member with moments of both signs has a design for each, titled with its sign.
+void PrintBending(Page& page, const result::SBemaErg& erg, const SWorkingValues& values) {
+    const std::vector<result::SBemaBiegung> designs = BendingDesigns(erg, values);
+    for (const result::SBemaBiegung& design : designs) {
+        if (designs.size() == 1) {
+            page.Print(bema::BendingTitle);
+        } else {
+            page.Print(design.moment > 0.0 ? bema::PositiveBendingTitle
+                                           : bema::NegativeBendingTitle);
+        }
+        page.Print(bema::MasonryStrain, design.e_mauer);
+        page.Print(bema::SteelStrain, design.e_stahl);
+        page.Print(bema::TensionSteel, design.erf_as);
+        if (design.erf_as2 > 0.0) page.Print(bema::CompressionSteel, design.erf_as2);
+        page.Break();
+    }
 }
 
+/// The shear strength of the joints counts on the normal force shown, the least compression.
 void PrintShear(Page& page, bool inPlane, const result::SBemaErg& erg) {
     page.Print(inPlane ? bema::InPlaneTitle : bema::OutOfPlaneTitle);
+    page.Print(bema::NormalForce, erg.nd_schub);
     page.Print(bema::ActingStress, erg.vorh_tau);
     if (inPlane) {
         page.Print(bema::JointFailure, erg.zul_tau_fuge);
@@ -112,9 +144,9 @@ int C1Ausgabe::WriteBema(int i) {
     PrintSection(page, BemaSection, item);
     page.Break();
 
-    PrintDesignForces(page, item, m_berechnung);
+    PrintDesignForces(page, item, erg, m_berechnung);
     if (item.kb == 1) {
-        PrintBending(page, erg);
+        PrintBending(page, erg, m_berechnung);
         page.Picture(item.skizzeresult_biegung, item.skizzeresult_biegung_dateiname);
     }
     if (ChecksShear(item)) PrintShear(page, item.ksp == 1, erg);

@@ -226,6 +226,10 @@ inline constexpr Value MasonryStrain{Bending, 471};
 inline constexpr Value SteelStrain{Bending, 472};
 inline constexpr Value TensionSteel{Bending, 473};
 inline constexpr Value CompressionSteel{Bending, 474};
+/// The titles of the two designs of a member with moments of both signs.
+inline constexpr Block BendingBySign{590, 2};
+inline constexpr Plain PositiveBendingTitle{BendingBySign, 590};
+inline constexpr Plain NegativeBendingTitle{BendingBySign, 591};
 
 inline constexpr Block Shear{478, 7};
 inline constexpr Plain InPlaneTitle{Shear, 478};

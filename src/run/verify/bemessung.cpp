@@ -49,13 +49,16 @@ private:
                 .indexGrp = mate.indexGrp};
     }
 
+    /// The shear stress of reinforced masonry lies over the effective depth, VRd = fvd b d
+    /// (EN 1996-1-1 6.7.3, 6.7.4): the library spreads it over zeta times the height. An effective
+    /// depth entered beyond the height counts only as deep as the section.
     static C1MauerwerkSchub ShearCheckOf(const SBemessungsfall& fall) {
         return {.V = fall.V,
                 .sigma = fall.sigma,
                 .iOption = fall.iSchubOption,
                 .b = fall.b,
                 .h = fall.h,
-                .zeta = MasonryLeverArm};
+                .zeta = std::min(1.0, (fall.h - fall.d1) / fall.h)};
     }
 
     QuarnHandle m_handle = 0;
@@ -91,6 +94,7 @@ C1BiegeErgebnis DesignBending(C1BemessungBeton& design, const SBemessungsfall& f
     values.erf_as2 = bending.As2;
     values.eps_m = bending.eps_c;
     values.eps_s = bending.eps_s;
+    values.eps_s2 = bending.w6;
     return bending;
 }
 
@@ -159,7 +163,7 @@ bool CalcMasonryShear(const MasonryShear& library, const SBemessungsfall& fall,
 void ClearDesignResults(SWorkingValues& values) {
     static_cast<result::SConcreteShear&>(values) = {};
     values.fk_bem = values.erf_as = values.erf_as2 = values.z = 0.0;
-    values.eps_m = values.eps_s = values.eps_mauer = values.eps_stahl = 0.0;
+    values.eps_m = values.eps_s = values.eps_s2 = values.eps_mauer = values.eps_stahl = 0.0;
     values.tau_vorh = values.tau_fuge = values.tau_stein = values.zul_tau_m = values.vorh_tau = 0.0;
     values.tau_vorh_kopie = values.tau_fuge_kopie = values.tau_stein_kopie = 0.0;
 }

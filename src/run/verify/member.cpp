@@ -26,6 +26,11 @@ bool HasSpan(const input::SBeam& item) {
     return item.lw >= 0.0 && item.la >= 0.0;
 }
 
+bool NeedsCompressionSteel(const SWorkingValues& values) {
+    const auto compressed = [](double area, double strain) { return area > 0.0 && strain < 0.0; };
+    return compressed(values.erf_as2, values.eps_s2) || compressed(values.erf_as, values.eps_s);
+}
+
 double ShearUtilisation(const SWorkingValues& values, double allowable) {
     if (values.iStahlbeton) return 0.0;
     if (!IsResistance(allowable) && IsShearForce(values.quer)) return UtilisationWithoutResistance;

@@ -25,6 +25,12 @@ double NormalStress(double force, double width, double length);
 /// A span with a negative size has forces that mean nothing.
 bool HasSpan(const input::SBeam& item);
 
+/// Whether the bending design just run calls for steel in compression, in either layer. Under a
+/// large tension both layers are pulled, and that is no compression steel. Masonry cannot hold it:
+/// EN 1996-1-1 6.6.2 caps the moment of its compression zone at 0.4 fd b d², 0.3 fd b d² for units
+/// other than group 1, and the design asks for compression steel already below that.
+bool NeedsCompressionSteel(const SWorkingValues& values);
+
 /// The utilisation of the masonry just designed against an allowable shear stress. A shear force
 /// whose stress could not be computed meets no resistance.
 double ShearUtilisation(const SWorkingValues& values, double allowable);

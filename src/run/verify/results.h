@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 /// The result records, one per component kind. Positions count from the left support line.
@@ -103,7 +104,19 @@ struct SRibaErg : SConcreteShear {
     SFehler fehler;
 };
 
-/// Reinforced masonry.
+/// The bending design of reinforced masonry for the moment of one sign.
+struct SBemaBiegung {
+    double moment = 0.0;       ///< design moment, kNm
+    double normalkraft = 0.0;  ///< the design normal force that it was designed with, kN, tension
+                               ///< positive
+    double e_mauer = 0.0;      ///< masonry strain, per mille, compression negative
+    double e_stahl = 0.0;      ///< strain at As1, per mille
+    double erf_as = 0.0;       ///< required As1, on the face that the moment pulls, cm²
+    double erf_as2 = 0.0;      ///< required As2, on the other face, cm²
+};
+
+/// Reinforced masonry. The bending design in the record's own fields is that of the positive
+/// moment, or of the only sign of moment that the member gets.
 struct SBemaErg {
     std::string sText;           ///< unused
     bool ok = false;             ///< the shear check ran and is fulfilled
@@ -111,11 +124,14 @@ struct SBemaErg {
     double e_stahl = 0.0;        ///< strain at As1, per mille
     double erf_as = 0.0;         ///< required As1, cm²
     double erf_as2 = 0.0;        ///< required As2, cm²
+    double nd_schub = 0.0;       ///< the normal force that the shear strength counts on, kN
     double vorh_tau = 0.0;       ///< acting shear stress, MN/m²
     double zul_tau_fuge = 0.0;   ///< allowable shear stress for joint failure, MN/m²
     double zul_tau_stein = 0.0;  ///< the same for unit failure
     double zul_tau = 0.0;        ///< the governing one; 0 without a shear force
     double ausnutz = 0.0;        ///< shear utilisation
+    /// The design of the negative moment, when the member gets moments of both signs.
+    std::optional<SBemaBiegung> gegenbiegung;
     SFehler fehler;
 };
 

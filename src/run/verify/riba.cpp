@@ -9,7 +9,7 @@ namespace {
 
 constexpr double PressureCoefficient = 0.8;
 constexpr double SuctionCoefficient = 0.5;
-constexpr double TieForce = 42.0;  ///< design force in a ring anchor, kN
+constexpr double TieForce = 45.0;  ///< design force in a ring anchor, kN, EN 1996-1-1 8.5.1.4
 
 /// The horizontal line loads with the wind from either side, and the governing ones.
 void CollectLoads(const input::SRiba& item, result::SRibaErg& erg, SWorkingValues& values) {
@@ -62,7 +62,9 @@ int C1Berechnung::CalcRiba(int i) {
     fall.M = moment;
     fall.N = normalkraft;
     fall.V = quer;
-    erg.fehler.querschnitt = !CalcBemessung(fall, item.mateEC) || !HasSpan(item);
+    const bool designed = CalcBemessung(fall, item.mateEC);
+    const bool needsMasonryCompressionSteel = !iStahlbeton && NeedsCompressionSteel(*this);
+    erg.fehler.querschnitt = !designed || needsMasonryCompressionSteel || !HasSpan(item);
     // The wind turns, so both faces get the same steel: that of the face which needs more.
     erg.erf_as = std::max(erf_as, erf_as2);
     erg.z = z;

@@ -50,9 +50,7 @@ int C1Berechnung::CalcStur(int i) {
     fall.M = moment;
     fall.V = quer;
     const bool designed = CalcBemessung(fall, item.mateEC);
-    // Masonry holds no compression steel, and its moment is capped well below where the design
-    // would call for some.
-    const bool needsMasonryCompressionSteel = !iStahlbeton && erf_as2 > 0.0;
+    const bool needsMasonryCompressionSteel = !iStahlbeton && NeedsCompressionSteel(*this);
     erg.fehler.querschnitt = !designed || needsMasonryCompressionSteel || !HasSpan(item);
     erg.fehler.zuLang = erg.syslen > MaxLintelSpan;
     erg.erf_as = erf_as;

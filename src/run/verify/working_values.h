@@ -31,6 +31,7 @@ struct SWorkingValues : result::SConcreteShear {
     double erf_as2 = 0.0;      ///< required As2, cm²
     double eps_m = 0.0;        ///< masonry or concrete strain, per mille
     double eps_s = 0.0;        ///< steel strain, per mille
+    double eps_s2 = 0.0;       ///< strain at As2, per mille
     double eps_mauer = 0.0;    ///< eps_m of a masonry section
     double eps_stahl = 0.0;    ///< eps_s of a masonry section
     double z = 0.0;            ///< lever arm, cm

@@ -15,6 +15,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class RingBeamSketch : public SketchTest {
@@ -282,6 +283,17 @@ TEST_F(SketchTest, ClosingPlacesTheSketchIntoTheReport) {
     Draw(&C1Skizze::PlotTfpr);
     rtfx.rtf_close(0);
     EXPECT_EQ(support::Count(qorrtfx::TakeReport().value_or(""), "\\emfblip"), 1);
+}
+
+TEST_F(StrainSketch, AMemberBentBothWaysShowsTheSteelOfBothFaces) {
+    // The positive moment pulls As1 at 0.2 m, the negative one the upper face at 0.8 m.
+    result.e_mauer = -1;
+    result.e_stahl = 5;
+    result.erf_as = 1;
+    const auto upperLayer = Contains(Covers(0.2, 0.2, -0.805, -0.795));
+    EXPECT_THAT(Polygons(Draw(&C1Skizze::PlotBema)), Not(upperLayer));
+    result.gegenbiegung = result::SBemaBiegung{.moment = -1, .erf_as = 1};
+    EXPECT_THAT(Polygons(Draw(&C1Skizze::PlotBema)), upperLayer);
 }
 
 TEST_F(SketchTest, NoSizeOrLoadBreaksOrBloatsASketch) {

@@ -39,8 +39,8 @@ TEST(Lintel, ConcreteUnderAUniformLoad) {
 }
 
 TEST(Lintel, MasonryShearCountsOnThePressureOfTheSupport) {
-    // V = 8 kN on 0.9 · 0.24²; sigma = 10 kN on 0.24 · 0.3 = 0.1389 MN/m².
-    const double acting = 0.1543;
+    // V = 8 kN on b d = 0.24 · 0.20; sigma = 10 kN on 0.24 · 0.3 = 0.1389 MN/m².
+    const double acting = 0.16667;
     const double joint = (0.24 + 0.4 * 0.1389) / 1.5;
     const double unit = 0.45 * 0.4 * std::sqrt(1.0 + 0.1389 / 0.4) / 1.5;
     const struct {
@@ -71,9 +71,9 @@ TEST(Lintel, MasonryDesignedAndCheckedByHand) {
     // V = 9.372 - (0.08 + 0.10) · 13.2 = 6.996 kN. Section 17.5 / 23.8 cm, d = 20 cm, fd = 6 / 1.5.
     // Parabola-rectangle with the steel at 5 per mille: eps_c = 1.498, x = 4.61 cm, alpha 0.562,
     // ka 0.361, so Fc = 18.15 kN at z = 18.33 cm and As = 18.15 / 43.48 = 0.417 cm².
-    // Shear: sigma = 9.372 / (17.5 · 24) = 0.2231 MN/m²; acting 6.996 / (17.5 · 0.9 · 23.8) =
-    // 0.1866; units 0.45 · 0.5 · sqrt(1 + 0.2231 / 0.5) / 1.5 = 0.1804, below the joints'
-    // (0.22 + 0.4 · 0.2231) / 1.5 = 0.2062.
+    // Shear: sigma = 9.372 / (17.5 · 24) = 0.2231 MN/m²; acting 6.996 / (17.5 · 20) = 0.1999 over
+    // the effective depth; units 0.45 · 0.5 · sqrt(1 + 0.2231 / 0.5) / 1.5 = 0.1804, below the
+    // joints' (0.22 + 0.4 · 0.2231) / 1.5 = 0.2062.
     Verified job(Kind("stur", Item("lw=1.26 la=0.24 b=0.175 d=0.238 h=0.2 ggk=7 gqk=2.5 "
                                    "gamma_g=1.35 gamma_q=1.5",
                                    Masonry + "fk=6 fvk0=0.22 fbtcal=0.5")));
@@ -85,10 +85,10 @@ TEST(Lintel, MasonryDesignedAndCheckedByHand) {
     EXPECT_THAT((std::array{erg.erf_as, erg.erf_as2, job.eps_m, job.eps_s}),
                 ElementsAre(About(0.417), 0.0, About(-1.498), About(5.0)));
     EXPECT_THAT((std::array{erg.vorh_tau, job.zul_tau_fuge, job.zul_tau_stein, erg.zul_tau}),
-                ElementsAre(About(0.1866, 0.0001), About(0.2062, 0.0001), About(0.1804, 0.0001),
+                ElementsAre(About(0.1999, 0.0001), About(0.2062, 0.0001), About(0.1804, 0.0001),
                             About(0.1804, 0.0001)));
     EXPECT_THAT((std::array{erg.ausnutz_fuge, erg.ausnutz_stein}),
-                ElementsAre(About(0.905), About(1.035)));
+                ElementsAre(About(0.969), About(1.108)));
     EXPECT_THAT((std::array{erg.vrdct, erg.vrdmax, erg.erf_asw}), Each(0.0));
     EXPECT_FALSE(erg.fehler.Any()) << "a shear stress above the strength is no design failure";
 }
@@ -243,11 +243,12 @@ TEST(RingBeam, AConcreteRingAnchorDesignedByHand) {
     // L = 4.92 m. Pressure 0.8 · 0.65 · 2.75 · 1.5 = 2.145, vertical (1.35 · 25 + 1.5 · 8) / 100
     // = 0.4575 and horizontal 1.5 · 0.5 = 0.75 kN/m: qd = 3.3525, gd = 0.3375 kN/m. M = 10.144 kNm,
     // A = 8.247 kN (0.830 of it permanent), V = 8.247 - 0.18 · 3.3525 = 7.644 kN.
-    // Bending with N = 42 kN, C25/30, d = 20 cm: Ms = 1014.4 - 42 · 8 = 678.4 kNcm. With 20 per
-    // mille in the steel eps_c = 1.786, x = 1.64 cm, alpha 0.627, ka 0.369: Fc = 34.98 kN at z
-    // = 19.40 cm, As1 = (34.98 + 42) / 43.48 = 1.770 cm². Shear, EN 1992-1-1 with the German annex:
-    // k = 2, vmin = 0.495, sigma = -42 / 576 = -0.729 MN/m², VRd,c = (0.495 - 0.12 · 0.729) · 24 ·
-    // 20 / 10 = 19.56 kN; z = 13 cm; VRd,cc = 23.25 kN exceeds V, so cot theta = 3 and VRd,max =
+    // Bending with the tie force of 45 kN (EN 1996-1-1 8.5.1.4), C25/30, d = 20 cm: Ms = 1014.4 -
+    // 45 · 8 = 654.4 kNcm, mu = 654.4 / (24 · 20² · 1.4167) = 0.04812. With 20 per mille in the
+    // steel eps_c = 1.743, x = 1.604 cm, alpha 0.6184, ka 0.3675: Fc = 33.72 kN at z = 19.41 cm,
+    // As1 = (33.72 + 45) / 43.48 = 1.810 cm². Shear, EN 1992-1-1 with the German annex: k = 2,
+    // vmin = 0.495, sigma = -45 / 576 = -0.781 MN/m², VRd,c = (0.495 - 0.12 · 0.781) · 24 · 20 /
+    // 10 = 19.26 kN; z = 13 cm; VRd,cc = 23.1 kN exceeds V, so cot theta = 3 and VRd,max =
     // 0.75 · 1.4167 · 24 · 13 / 3.333 = 99.45 kN; the minimum 0.16 · 2.565 / 500 · 2400 = 1.970
     // cm²/m carries 1.970 · 13 · 43.48 · 3 / 100 = 33.40 kN; shift 13 · 3 / 2 = 19.5 cm; spacing
     // 0.7 h = 16.8 cm, as V stays below 0.3 VRd,max.
@@ -260,11 +261,11 @@ TEST(RingBeam, AConcreteRingAnchorDesignedByHand) {
                 ElementsAre(About(3.3525), About(0.3375), About(10.144), About(8.247), About(0.830),
                             About(7.417), About(7.644)));
     EXPECT_THAT((std::array{erg.erf_as, job.erf_as2, job.eps_m, job.eps_s}),
-                ElementsAre(About(1.770), 0.0, About(-1.786), About(20.0)));
+                ElementsAre(About(1.810), 0.0, About(-1.743), About(20.0)));
     EXPECT_THAT(
         (std::array{erg.vrdct, erg.vrdmax, erg.vrdsy, erg.erf_asw, erg.theta, erg.vers, erg.smaxl,
                     erg.z}),
-        ElementsAre(About(19.56, 0.01), About(99.45, 0.01), About(33.40, 0.01), About(1.970),
+        ElementsAre(About(19.26, 0.01), About(99.45, 0.01), About(33.40, 0.01), About(1.970),
                     About(18.43, 0.01), About(19.5), About(16.8), About(13.0)));
     EXPECT_EQ(erg.ausnutz, 0.0);
     EXPECT_FALSE(erg.fehler.Any());
@@ -293,47 +294,61 @@ TEST(RingBeam, TheWorseWindDirectionGoverns) {
 }
 
 TEST(RingBeam, ARingAnchorCarriesItsTieForceToo) {
-    // M = 2 kNm, N = 42 kN: (21 + 2 / 0.16) kN over 43.48 kN/cm²
+    // M = 2 kNm, N = 45 kN midway between the layers 16 cm apart: (22.5 + 2 / 0.16) kN over
+    // 43.48 kN/cm² = 0.805 cm²; the other layer is pulled too, by 10 kN, which is no compression
+    // steel.
     const Verified job(Member("riba", "hlq=4 kra=1", Masonry));
-    EXPECT_THAT(job.aRibaErg[0].erf_as, About(0.77));
+    EXPECT_THAT(job.aRibaErg[0].erf_as, About(0.805));
     EXPECT_THAT(job.aRibaErg[0].z, About(18.0));
-    // 3.2 kN on 0.9 · 0.24² against 0.12 √(1 + 0.0556 / 0.4)
-    EXPECT_THAT(job.aRibaErg[0].ausnutz, About(0.06173 / 0.12806));
+    // 3.2 kN on b d = 0.24 · 0.20 against 0.12 √(1 + 0.0556 / 0.4)
+    EXPECT_THAT(job.aRibaErg[0].ausnutz, About(0.06667 / 0.12806));
+    EXPECT_FALSE(job.aRibaErg[0].fehler.Any());
 }
 
 TEST(ReinforcedMasonry, DesignedAndCheckedByHand) {
-    // M = 1.35 · 40 + 1.5 · 30 = 99 kNm, N = -(1.35 · 60 + 1.5 · 20) = -111 kN, V = 25.5 kN on
-    // 24 / 100 cm with d = 90 cm and fd = 5 / 1.5. Ms = 9900 + 111 · 40 = 14340 kNcm. With 5 per
-    // mille in the steel eps_m = 2.616, x = 30.92 cm, alpha 0.745, ka 0.394: Fc = 184.3 kN at z
-    // = 77.81 cm, As1 = (184.3 - 111) / 43.48 = 1.686 cm². Shear in the plane: sigma = 111 / 2400 =
-    // 0.4625 MN/m², acting 25.5 / (24 · 0.9 · 100) = 0.1181; joints (0.18 + 0.185) / 1.5 = 0.2433,
-    // units 0.45 · 0.4 · sqrt(2.156) / 1.5 = 0.1762.
+    // M = 1.35 · 40 + 1.5 · 30 = 99 kNm, V = 25.5 kN on 24 / 100 cm with d = 90 cm and
+    // fd = 5 / 1.5. The normal force ranges from -(1.35 · 60 + 1.5 · 20) = -111 kN to -60 kN, the
+    // permanent part alone at 1.0; the least compression asks for more steel.
+    //   N = -111: Ms = 9900 + 111 · 40 = 14340 kNcm. With 5 per mille in the steel eps_m = 2.616,
+    //   x = 30.92 cm, alpha 0.745, ka 0.394: Fc = 184.3 kN at z = 77.81 cm, As1 = (184.3 - 111) /
+    //   43.48 = 1.686 cm².
+    //   N = -60: Ms = 9900 + 60 · 40 = 12300 kNcm, mu = 12300 / (24 · 90² · 0.3333) = 0.1898:
+    //   eps_m = 2.220, x = 27.67 cm, alpha 0.6997, ka 0.3821: Fc = 154.9 kN at z = 79.43 cm,
+    //   As1 = (154.9 - 60) / 43.48 = 2.182 cm².
+    // Shear in the plane on the least compression: sigma = 60 / 2400 = 0.25 MN/m², acting 25.5 /
+    // (24 · 90) = 0.1181; joints (0.18 + 0.1) / 1.5 = 0.1867, units 0.45 · 0.4 · sqrt(1.625) / 1.5
+    // = 0.1530.
     const Verified job(
         Kind("bema", Item("kb=1 ks=1 ksp=1 b=0.24 d=1 h=0.9 ng=-60 nq=-20 mg=40 mq=30 "
                           "qg=10 qq=8 gamma_g=1.35 gamma_q=1.5",
                           Masonry + "fk=5 fvk0=0.18 fbtcal=0.4")));
     const auto& erg = job.aBemaErg[0];
     EXPECT_THAT((std::array{job.moment, job.normalkraft, job.quer}),
-                ElementsAre(About(99.0), About(-111.0), About(25.5)));
+                ElementsAre(About(99.0), About(-60.0), About(25.5)));
     EXPECT_THAT((std::array{erg.erf_as, erg.erf_as2, erg.e_mauer, erg.e_stahl, job.z}),
-                ElementsAre(About(1.686), 0.0, About(-2.616), About(5.0), About(81.0)));
+                ElementsAre(About(2.182), 0.0, About(-2.220), About(5.0), About(81.0)));
     EXPECT_THAT((std::array{erg.vorh_tau, erg.zul_tau_fuge, erg.zul_tau_stein, erg.zul_tau}),
-                ElementsAre(About(0.1181, 0.0001), About(0.2433, 0.0001), About(0.1762, 0.0001),
-                            About(0.1762, 0.0001)));
-    EXPECT_THAT(erg.ausnutz, About(0.670));
+                ElementsAre(About(0.1181, 0.0001), About(0.1867, 0.0001), About(0.1530, 0.0001),
+                            About(0.1530, 0.0001)));
+    EXPECT_EQ(erg.nd_schub, -60.0);
+    EXPECT_FALSE(erg.gegenbiegung);
+    EXPECT_THAT(erg.ausnutz, About(0.772));
     EXPECT_TRUE(erg.ok);
     EXPECT_FALSE(erg.fehler.Any());
 }
 
 TEST(ReinforcedMasonry, OnlyCompressionRaisesTheShearStrength) {
-    // 120 kN on 24 × 50 cm are 1 MN/m²; 21.6 kN give a stress of 0.2 MN/m².
+    // 120 kN on 24 × 50 cm are 1 MN/m²; 21.6 kN on b d = 24 × 45 cm give a stress of 0.2 MN/m².
+    // A variable compression may be absent, and a permanent one counts at 1.0.
     const struct {
         const char* keys;
         double joint, allowable;
     } cases[] = {{"nq=0", 0.16, 0.12},
                  {"nq=120", 0.16, 0.12},
-                 {"nq=-120", 0.4267, 0.2245},
-                 {"nq=-120 ksp=0", 0.4267, 0.2245},
+                 {"nq=-120", 0.16, 0.12},
+                 {"ng=-120", 0.4267, 0.2245},
+                 {"ng=-120 ksp=0", 0.4267, 0.2245},
+                 {"ng=-120 nq=-120", 0.4267, 0.2245},
                  {"nq=0 qq=-21.6", 0.16, 0.12}};
     for (const auto& [keys, joint, allowable] : cases) {
         SCOPED_TRACE(keys);
@@ -374,7 +389,8 @@ TEST(MemberDesign, NothingIsLeftOverFromTheItemBefore) {
     }
     const Verified job(
         Kind("bema", Item(Beam + "kb=1 mq=9 qq=5", Masonry) + Item(Beam + "mg=2 ng=-10")));
-    EXPECT_THAT((std::array{job.moment, job.normalkraft}), ElementsAre(About(2.7), About(-13.5)));
+    // The moment 1.35 · 2; the normal force with the least compression, its permanent part at 1.0.
+    EXPECT_THAT((std::array{job.moment, job.normalkraft}), ElementsAre(About(2.7), About(-10.0)));
     EXPECT_THAT((std::array{job.quer, job.erf_as, job.eps_m, job.tau_vorh, job.tau_fuge}),
                 Each(0.0));
 }
