@@ -67,7 +67,7 @@ struct SWoelErg : SSpanForces {
     double xe_bis = 0.0;  ///< end of the spread, m
     double peg = 0.0;     ///< its line load, permanent, with the wall in the polygon, kN/m
     double peq = 0.0;     ///< its line load, variable, kN/m
-    int npoly = 0;        ///< points of the load polygon, the first counted twice: 0, 5 or 7
+    int npoly = 0;        ///< points of the load polygon, the first counted twice; 0 for none
     Ordinates polyx{};
     Ordinates polyy{};  ///< upward from the opening
     double qx = 0.0;    ///< always 0

@@ -76,9 +76,16 @@ std::vector<Point> WithinSpan(const std::vector<Point>& outline, double span) {
         }
         kept = std::move(cut);
     }
+    // A corner between two others on the same support line only marks where the cut began.
+    const auto onLine = [&](const Point& p) { return p.x == 0.0 || p.x == span; };
     std::vector<Point> closed;
-    for (const Point& p : kept) {
-        if (closed.empty() || p.x != closed.back().x || p.y != closed.back().y) closed.push_back(p);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const Point& before = kept[(k + kept.size() - 1) % kept.size()];
+        const Point& p = kept[k];
+        const Point& after = kept[(k + 1) % kept.size()];
+        const bool alongLine = onLine(p) && before.x == p.x && after.x == p.x;
+        const bool repeated = !closed.empty() && p.x == closed.back().x && p.y == closed.back().y;
+        if (!alongLine && !repeated) closed.push_back(p);
     }
     if (closed.size() < 3) return {};
     closed.push_back(closed.front());
