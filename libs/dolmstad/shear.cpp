@@ -36,7 +36,7 @@ int Refusal(const SSchubCalcEin& ein, const Web& web) {
                                  : AllPositive({ein.fck, ein.fyk, ein.gammaC, ein.gammaS});
     if (!AllPositive({web.b, web.z})) return DolmstadCode::BadSection;
     if (!hasMaterial) return DolmstadCode::BadMaterial;
-    if (!AllFinite({ein.V, ein.N, ein.As1})) return DolmstadCode::BadLoad;
+    if (!AllFinite({ein.V, ein.VAuflager, ein.N, ein.As1})) return DolmstadCode::BadLoad;
     return DolmstadCode::Ok;
 }
 
@@ -49,16 +49,19 @@ double WithWantedAngle(double cotTheta, double degrees) {
 SSchubCalcAus DesignByTruss(const SSchubCalcEin& ein, const Web& web, double area) {
     const WebMaterial material = MaterialOf(ein);
     const double V = std::abs(ein.V);
+    // The struts carry the shear at the support as well (6.2.1 (8)): where it needs a steeper
+    // strut, the stirrups for V take that angle.
+    const double VStrut = std::max(V, std::abs(static_cast<double>(ein.VAuflager)));
     const double sigmaCp = AxialStress(ein.N, area, material);
     const double rho = TensionSteelRatio(web, ein.As1);
     const double VRdc = ResistanceWithoutStirrups(web, material, rho, sigmaCp);
     const double VRdcc = CrackFriction(web, material, sigmaCp);
 
     const double allowed =
-        std::min(FlattestStrut(V, VRdcc, material, sigmaCp), StrutAngleFor(web, material, V));
+        std::min(FlattestStrut(V, VRdcc, material, sigmaCp), StrutAngleFor(web, material, VStrut));
     const double cotTheta = WithWantedAngle(allowed, ein.thetaVorgabe);
     const double VRdmax = StrutResistance(web, material, cotTheta);
-    const bool strutsFail = V > StrutResistance(web, material, 1.0);
+    const bool strutsFail = VStrut > StrutResistance(web, material, 1.0);
 
     const bool needsStirrups = V > VRdc;
     const double perStirrupArea = ResistancePerStirrupArea(web, material, cotTheta);

@@ -177,7 +177,7 @@ void CompleteForSIA(SSchubCalcEin& ein, const C1BemessungBeton& design, int situ
     const C1Beton& beton = design.Beton;
     const double ordinary = situation == 1 || situation == 6 ? beton.gamma_cg : 0.0;
     const float gamma = ToFloat(IsAccidentalOrRelated(situation) ? beton.gamma_ca : ordinary);
-    for (float* load : {&ein.V, &ein.V2, &ein.N, &ein.M}) *load *= gamma;
+    for (float* load : {&ein.V, &ein.VAuflager, &ein.N, &ein.M}) *load *= gamma;
     ein.fck = ToFloat(design.eta_fc(ein.fck) * ein.fck);
     ein.gammaC = ein.gammaS = 1.0F;
 }
@@ -275,7 +275,7 @@ SSchubCalcEin MakeSchubCalcEin(const C1BemessungBeton& design, const C1SchubLast
     SSchubCalcEin ein{.iNorm = design.iNorm,
                       .V = ToFloat(last.V),
                       .zusatz1 = ToFloat(last.Zusatz[0]),
-                      .V2 = ToFloat(last.V2),
+                      .VAuflager = ToFloat(last.VAuflager),
                       .N = ToFloat(last.N),
                       .M = ToFloat(last.M),
                       .zBiegung = ToFloat(last.w8),

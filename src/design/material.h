@@ -91,7 +91,7 @@ struct C1BiegeErgebnis {
 
 struct C1SchubLast {
     double V = 0.0;                  ///< kN
-    double V2 = 0.0;                 ///< a second force, passed on like V
+    double VAuflager = 0.0;          ///< at the face of the support, kN, for the struts; 0: none
     std::array<double, 3> Zusatz{};  ///< passed on to the library
     double N = 0.0;                  ///< kN
     double M = 0.0;                  ///< kNm

@@ -100,8 +100,8 @@ struct SSchubCalcEin {
     std::int32_t iLaenderCode = 0;  ///< not read: the German annex always applies
     float V = 0;                    ///< only its magnitude counts
     float zusatz1 = 0;              ///< not read
-    float V2 = 0;                   ///< not read
-    float zusatz3 = 0;              ///< not read
+    float VAuflager = 0;  ///< at the support, which the struts carry too; DIN 1045: not read
+    float zusatz3 = 0;    ///< not read
     float N = 0;
     float M = 0;         ///< only its sign counts: positive pulls the base
     float zusatz2 = 0;   ///< not read

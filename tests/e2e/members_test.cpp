@@ -378,8 +378,8 @@ TEST(Lintel, MasonryThatNeedsCompressionSteelIsMarked) {
     }
 }
 
-// L = lw + 2 la / 3: 3.0 m is allowed, 2.801 + 0.2 = 3.001 m is not; a lintel and a flat lintel
-// print the same warning, and both are marked by it.
+// L = lw + 2 la / 3: 2.8 + 0.2 = 3.0 m is allowed, 2.801 + 0.2 = 3.001 m is not; a lintel and a
+// flat lintel print the same warning, and both are marked by it.
 TEST(Lintel, ASpanThatIsNotAllowedIsMarked) {
     const struct {
         const char* code;
@@ -394,7 +394,7 @@ TEST(Lintel, ASpanThatIsNotAllowedIsMarked) {
     };
     for (const auto& kind : kinds) {
         for (const auto& [span, tooLong] :
-             {std::pair{"lw='3' la='0'", false}, {"lw='2.801' la='0.3'", true}}) {
+             {std::pair{"lw='2.8' la='0.3'", false}, {"lw='2.801' la='0.3'", true}}) {
             SCOPED_TRACE(std::string(kind.kind) + " " + span);
             const Member run(kind.code, kind.kind, kind.keys + span, kind.mate);
             EXPECT_EQ(run.Marked(), tooLong);

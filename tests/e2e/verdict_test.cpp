@@ -485,9 +485,11 @@ void FlasLaws(const Item& item, const Outcome& o, Faults& faults) {
                          "grenz_Q is not 2.08 · 0.14 b L = " + Number(limit) + ": " + line);
         }
     }
-    // One verdict: the report warns exactly when the results fail.
+    // One verdict: the report warns that the section does not suffice exactly when the results
+    // fail, unless it warns of a span or bearing that is not allowed instead.
     const bool warned = Mentions(o, "Querschnitt reicht nicht aus");
-    faults.Check(warned == (std::max(a, b) > 1.0 || o.failed), item,
+    const bool notAllowed = Mentions(o, "nicht erlaubt");
+    faults.Check(warned == (std::max(a, b) > 1.0 || o.failed) || (o.failed && notAllowed), item,
                  "the warning disagrees with the utilisations " + Number(a) + ", " + Number(b));
     // Each shear line's sign is the relation of its resistance to the larger support force.
     for (const std::string& line : o.report) {

@@ -45,6 +45,7 @@ void DrawSection(const input::SRiba& item, const std::string& caption) {
     const double bottom = Top + Scale * item.b;
     const double right = Scale * item.d;
     const double cover = Scale * (item.d - item.h);
+    const double insulation = Scale * item.dd;
 
     DrawRectangle({0.0, right}, bottom, Top);
     DrawCircle({cover, bottom - cover}, BarRadius);
@@ -52,7 +53,7 @@ void DrawSection(const input::SRiba& item, const std::string& caption) {
     DrawCircle({right - cover, Top + cover}, BarRadius);
     DrawCircle({right - cover, bottom - cover}, BarRadius);
     Select(Fill::Light);
-    DrawRectangle({-cover, 0.0}, bottom, Top);
+    if (insulation > 0.0) DrawRectangle({-insulation, 0.0}, bottom, Top);
     DrawText({0.0, Top - Gap}, caption, CaptionSize);
     DrawMarginBelow({0.0, bottom});
 }

@@ -99,7 +99,8 @@ int C1Ausgabe::WriteFlas(int i) {
     page.Print(SystemSubtitle);
     page.HostPictures(item, Blank::Before);
     if (item.mit == 1) page.Sketch("ws10", &C1Skizze::PlotFlasSystem, Blank::Before);
-    PrintLintelSpan(page, Span, item, erg.syslen);
+    PrintLintelSpan(page, Span, item, erg.syslen,
+                    erg.fehler.auflagerZuKurz ? &flas::BearingTooShort : nullptr);
     PrintSection(page, BeamSection, item);
     if (item.dd > 0.0) PrintInsulation(page, item.dd);
     page.Break();

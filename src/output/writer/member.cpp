@@ -14,9 +14,10 @@ void PrintSpan(Page& page, const SpanLines& lines, double lw, double la, double 
 }
 
 void PrintLintelSpan(Page& page, const SpanLines& lines, const input::SLintel& lintel,
-                     double syslen) {
+                     double syslen, const Plain* bearingWarning) {
     PrintSpan(page, lines, lintel.lw, lintel.la, syslen);
     if (syslen > MaxLintelSpan) page.Warn(lines.tooLong);
+    if (bearingWarning) page.Warn(*bearingWarning);
     page.Gap();
 }
 
@@ -79,6 +80,7 @@ void PrintConcreteShear(Page& page, double force, const result::SConcreteShear& 
     page.Print(concrete_shear::Units);
     page.Print(concrete_shear::Row, force, shear.vrdct, shear.vrdmax, shear.vrdsy, shear.erf_asw,
                shear.vers, shear.smaxl, shear.theta);
+    if (shear.StrutAtSupport()) page.Print(concrete_shear::AtSupport, shear.ved_auflager);
 }
 
 }  // namespace tolmar

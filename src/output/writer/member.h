@@ -11,9 +11,10 @@ namespace tolmar {
 
 void PrintSpan(Page& page, const templates::SpanLines& lines, double lw, double la, double syslen);
 
-/// The span with the warning on a lintel that is too long, and the gap below.
+/// The span with the warning on a lintel that is too long, and on a bearing when one is given, and
+/// the gap below.
 void PrintLintelSpan(Page& page, const templates::SpanLines& lines, const input::SLintel& lintel,
-                     double syslen);
+                     double syslen, const templates::Plain* bearingWarning = nullptr);
 
 /// Width, height and effective depth in cm.
 void PrintSection(Page& page, const templates::SectionLines& lines, const input::SMember& member);
@@ -32,7 +33,8 @@ void PrintShearForces(Page& page, const result::SSpanForces& span);
 /// The concrete or the masonry, whichever was designed, with its strength and the steel.
 void PrintMaterial(Page& page, const templates::MaterialLine& line, const input::SMateEC& mate);
 
-/// The table of the shear design for that force, kN.
+/// The table of the shear design for that force, kN, and the shear at the support where that sets
+/// the struts.
 void PrintConcreteShear(Page& page, double force, const result::SConcreteShear& shear);
 
 }  // namespace tolmar

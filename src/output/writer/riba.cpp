@@ -41,8 +41,9 @@ void PrintLoads(Page& page, const input::SRiba& item, const result::SRibaErg& er
         page.Print(riba::WindPressure, values.wdk);
         page.Print(riba::WindSuction, values.wsk);
     }
-    if (item.hlg + item.hlq != 0.0) page.Print(riba::HorizontalLoad, item.hlg, item.hlq);
-    if (item.vlg + item.vlq != 0.0) page.Print(riba::VerticalLoad, item.vlg, item.vlq);
+    // Parts that act against each other do not net to nothing: each counts at its own value.
+    if (item.hlg != 0.0 || item.hlq != 0.0) page.Print(riba::HorizontalLoad, item.hlg, item.hlq);
+    if (item.vlg != 0.0 || item.vlq != 0.0) page.Print(riba::VerticalLoad, item.vlg, item.vlq);
     page.Gap();
 
     PrintUniformLoad(page, erg.gd, erg.qd - erg.gd, item);

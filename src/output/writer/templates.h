@@ -123,6 +123,8 @@ inline constexpr Plain Head{Lines, 531};
 inline constexpr Plain Units{Lines, 532};
 inline constexpr Line<double, double, double, double, double, double, double, double> Row{Lines,
                                                                                           533};
+/// The shear at the support, kN, where it sets the struts.
+inline constexpr Value AtSupport = Single<double>(593);
 }  // namespace concrete_shear
 
 namespace woel {
@@ -181,6 +183,8 @@ inline constexpr Line<double, Text, double> AllowedForce{Shear, 206};
 inline constexpr Line<double, Text, double> LimitForce{Shear, 207};
 inline constexpr Value AllowedDepth{Shear, 209};
 inline constexpr Value AllowedStress{Shear, 210};
+
+inline constexpr Plain BearingTooShort = Single(592);
 }  // namespace flas
 
 namespace riba {

@@ -226,6 +226,8 @@ void RefuseSecondMaterial(C1QOR& qor, KXElement gruppe, const char* tag, int ind
     }
 }
 
+constexpr double MinPermanentFactor = 1.0;
+
 /// A partial factor of 0 or below, given or missing, would take the load off the item or turn it
 /// round, so that a failing item passed. Only a positive, finite factor is taken.
 void RequireFactor(const C1Eingabe& store, const char* tag, const SItem& item, const char* key,
@@ -236,8 +238,18 @@ void RequireFactor(const C1Eingabe& store, const char* tag, const SItem& item, c
                          item.name.c_str()));
 }
 
-void RequireFactors(const C1Eingabe& store, const char* tag, const SItem& item) {
+/// A permanent action counts with no less than its characteristic value where it bears on the
+/// resistance (EN 1990, table A1.2(B)): a factor below 1.0 would lower the load under it.
+void RequirePermanentFactor(const C1Eingabe& store, const char* tag, const SItem& item) {
     RequireFactor(store, tag, item, "gamma_g", item.gamma_g);
+    if (item.gamma_g >= MinPermanentFactor) return;
+    store.qor.Fehler(platform::Format(
+        "Teilsicherheitsbeiwert gamma_g in %s \"%s\" darf nicht kleiner als 1.0 sein", tag,
+        item.name.c_str()));
+}
+
+void RequireFactors(const C1Eingabe& store, const char* tag, const SItem& item) {
+    RequirePermanentFactor(store, tag, item);
     RequireFactor(store, tag, item, "gamma_q", item.gamma_q);
 }
 

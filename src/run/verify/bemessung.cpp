@@ -107,6 +107,7 @@ bool DesignConcrete(C1BemessungBeton& design, const SBemessungsfall& fall, const
     const C1BiegeErgebnis bending = DesignBending(design, fall, values);
 
     const C1SchubLast load{.V = fall.V,
+                           .VAuflager = fall.VAuflager,
                            .N = fall.N,
                            .M = fall.M,
                            .w8 = bending.w8,
@@ -122,6 +123,7 @@ bool DesignConcrete(C1BemessungBeton& design, const SBemessungsfall& fall, const
     values.vers = shear.vers;
     values.theta = shear.theta;
     values.z = shear.z;
+    values.ved_auflager = fall.VAuflager;
     return bending.iRet == DolmstadCode::Ok && shearCode == DolmstadCode::Ok;
 }
 

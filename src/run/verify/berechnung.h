@@ -22,10 +22,11 @@ struct SBemessungsfall {
     double h = 0.0;                ///< height, cm
     double d1 = 0.0;               ///< edge distance of As1, cm
     double d2 = 0.0;               ///< edge distance of As2, cm
-    double sigma = 0.0;  ///< normal stress for the masonry shear, kN/cm², compression positive
-    double M = 0.0;      ///< kNm
-    double N = 0.0;      ///< kN, tension positive
-    double V = 0.0;      ///< kN
+    double sigma = 0.0;      ///< normal stress for the masonry shear, kN/cm², compression positive
+    double M = 0.0;          ///< kNm
+    double N = 0.0;          ///< kN, tension positive
+    double V = 0.0;          ///< kN
+    double VAuflager = 0.0;  ///< at the face of the support, kN, which concrete struts carry too
 };
 
 /// An arch-action item with its results, as the last verification that used it left them.

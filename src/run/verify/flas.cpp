@@ -3,6 +3,7 @@
 
 #include "platform/units.h"
 #include "run/verify/berechnung.h"
+#include "run/verify/lengths.h"
 #include "run/verify/member.h"
 #include "run/verify/span.h"
 #include "run/verify/utilisation.h"
@@ -11,7 +12,7 @@ namespace tolmar {
 namespace {
 
 // The rules for flat lintels; strengths in MN/m².
-constexpr double MasonryStrength = 2.9;
+constexpr double MaxMasonryStrength = 2.9;
 constexpr double MaxConcreteStrength = 20.0;
 constexpr double ShearStrength = 0.14;
 constexpr double MinSpanOverDepth = 2.4;
@@ -56,8 +57,15 @@ int C1Berechnung::CalcFlas(int i) {
     eingabe.iNormCode = eingabe.GetNorm(mate);
     SFlasErg& erg = aFlasErg.at(i);
 
-    mate.fk = MasonryStrength;
-    if (mate.IsStahlbeton()) mate.fkBeton = std::min(mate.fkBeton, MaxConcreteStrength);
+    // The compression zone counts as no stronger than the rules allow, and a masonry one with
+    // the strength that it has, where that is less.
+    const bool masonryWithoutStrength = !mate.IsStahlbeton() && !(mate.fk > 0.0);
+    if (mate.IsStahlbeton()) {
+        mate.fk = MaxMasonryStrength;
+        mate.fkBeton = std::min(mate.fkBeton, MaxConcreteStrength);
+    } else if (!masonryWithoutStrength) {
+        mate.fk = std::min(mate.fk, MaxMasonryStrength);
+    }
 
     erg.fehler.gewoelbeFehlt = !CalcLintelForces(-1, i);
     CheckShear(item, erg, *this);
@@ -79,8 +87,10 @@ int C1Berechnung::CalcFlas(int i) {
     const bool needsTopSteel = erf_as2 > 0.0 || moment < 0.0;
     // The report calls a section that fails the shear rule insufficient, and so do the results.
     const bool shearFails = !IsFulfilled(std::max(erg.ausnutz_a, erg.ausnutz_b));
-    erg.fehler.querschnitt = !designed || needsTopSteel || shearFails || !HasSpan(item);
+    erg.fehler.querschnitt =
+        !designed || needsTopSteel || shearFails || masonryWithoutStrength || !HasSpan(item);
     erg.fehler.zuLang = erg.syslen > MaxLintelSpan;
+    erg.fehler.auflagerZuKurz = IsLonger(MinFlatLintelBearing, item.la);
 
     item.zul_bts = mate.fkStahl;
     TakeMaterialNames(item, iStahlbeton);

@@ -15,11 +15,12 @@ using Ordinates = std::array<double, 7>;
 
 /// The failure mark of a member. Several reasons can hold at once.
 struct SFehler {
-    bool Any() const { return querschnitt || gewoelbeFehlt || zuLang; }
+    bool Any() const { return querschnitt || gewoelbeFehlt || zuLang || auflagerZuKurz; }
 
-    bool querschnitt = false;    ///< the section does not suffice or could not be designed
-    bool gewoelbeFehlt = false;  ///< mg asks for an arch-action item that does not exist
-    bool zuLang = false;         ///< a lintel spans more than it may
+    bool querschnitt = false;     ///< the section does not suffice or could not be designed
+    bool gewoelbeFehlt = false;   ///< mg asks for an arch-action item that does not exist
+    bool zuLang = false;          ///< a lintel spans more than it may
+    bool auflagerZuKurz = false;  ///< a flat lintel bears on less than it must
 };
 
 /// The forces in a span over an opening.
@@ -31,17 +32,26 @@ struct SSpanForces {
     Pair auflager_g{};    ///< characteristic support forces, permanent, kN
     Pair auflager_q{};    ///< characteristic support forces, variable, kN
     Pair quer_d{};        ///< design shear at the check sections, kN
+    Pair quer_rand{};     ///< design shear at the faces of the supports, kN
 };
 
 /// The shear design of a concrete section; all 0 for masonry.
 struct SConcreteShear {
-    double vrdct = 0.0;    ///< resistance without stirrups, kN
-    double vrdmax = 0.0;   ///< resistance of the struts, kN
-    double vrdsy = 0.0;    ///< resistance of the stirrups, kN
-    double erf_asw = 0.0;  ///< required stirrups, cm²/m
-    double vers = 0.0;     ///< shift of the tensile force line, cm
-    double smaxl = 0.0;    ///< largest stirrup spacing, cm
-    double theta = 0.0;    ///< strut angle, degrees
+    double vrdct = 0.0;         ///< resistance without stirrups, kN
+    double vrdmax = 0.0;        ///< resistance of the struts, kN
+    double vrdsy = 0.0;         ///< resistance of the stirrups, kN
+    double erf_asw = 0.0;       ///< required stirrups, cm²/m
+    double vers = 0.0;          ///< shift of the tensile force line, cm
+    double smaxl = 0.0;         ///< largest stirrup spacing, cm
+    double theta = 0.0;         ///< strut angle, degrees
+    double ved_auflager = 0.0;  ///< shear at the face of the support, which the struts carry, kN
+
+    /// Whether the shear at the support sets the struts: they were made steeper for it, up to
+    /// 45 degrees, or fail under it. The library rounds its resistances to single precision.
+    bool StrutAtSupport() const {
+        constexpr double SinglePrecision = 1e-6;
+        return vrdmax > 0.0 && ved_auflager >= vrdmax * (1.0 - SinglePrecision);
+    }
 };
 
 /// Arch action. A member that the item loads computes the record anew with its own span.
@@ -58,7 +68,7 @@ struct SWoelErg : SSpanForces {
     double xe_bis = 0.0;  ///< end of the spread, m
     double peg = 0.0;     ///< its line load, permanent, with the wall in the polygon, kN/m
     double peq = 0.0;     ///< its line load, variable, kN/m
-    int npoly = 0;        ///< points of the load polygon, the first counted twice: 0, 5 or 7
+    int npoly = 0;        ///< points of the load polygon, the first counted twice; 0 for none
     Ordinates polyx{};
     Ordinates polyy{};  ///< upward from the opening
     double qx = 0.0;    ///< always 0

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "run/verify/berechnung.h"
+#include "run/verify/combination.h"
 #include "run/verify/member.h"
 #include "run/verify/span.h"
 
@@ -11,31 +12,32 @@ constexpr double PressureCoefficient = 0.8;
 constexpr double SuctionCoefficient = 0.5;
 constexpr double TieForce = 45.0;  ///< design force in a ring anchor, kN, EN 1996-1-1 8.5.1.4
 
-/// The horizontal line loads with the wind from either side, and the governing ones.
+/// The horizontal line loads with the wind from either side, and the governing ones. Each side
+/// takes every load at its worse value for that side: a permanent part that pushes towards it at
+/// gamma_g and one that pushes away at 1.0, a variable part that pushes towards it at gamma_q and
+/// one that pushes away not at all.
 void CollectLoads(const input::SRiba& item, result::SRibaErg& erg, SWorkingValues& values) {
     values.wdk = PressureCoefficient * item.q;
     values.wsk = SuctionCoefficient * item.q;
-    values.qwdd = values.wdk * item.bh * item.gamma_q;
-    values.qwsd = values.wsk * item.bh * item.gamma_q;
+    values.qwdd = Adding(0.0, values.wdk * item.bh, item).Total();
+    values.qwsd = Adding(0.0, values.wsk * item.bh, item).Total();
 
-    // A hundredth of the vertical load acts horizontally, to whichever side is worse.
-    values.qvd = item.DesignValue(item.vlg, item.vlq) / 100.0;
-    values.ges_ld = values.qwdd + values.qvd;
-    values.ges_rd = values.qwsd + values.qvd;
-    double permanentLeft = item.vlg * item.gamma_g / 100.0;
-    double permanentRight = permanentLeft;
+    // A hundredth of the vertical load acts horizontally, to whichever side is worse. The vertical
+    // load bears down, so its variable part counts only where it presses.
+    const DesignParts vertical = GravityDesign(item.vlg, item.vlq, item);
+    const double towards = vertical.Total() < 0.0 ? -1.0 : 1.0;
+    const DesignParts sway{towards * vertical.permanent / 100.0,
+                           towards * vertical.variable / 100.0};
+    values.qvd = towards * vertical.Total() / 100.0;
 
-    // The horizontal load counts only on the side where it adds to the wind.
-    const double horizontal = item.DesignValue(item.hlg, item.hlq);
-    if (horizontal > 0.0) {
-        values.ges_ld += horizontal;
-        permanentLeft += item.hlg * item.gamma_g;
-    } else if (horizontal < 0.0) {
-        values.ges_rd -= horizontal;
-        permanentRight -= item.hlg * item.gamma_g;
-    }
+    // The horizontal load is positive where it acts with the pressure.
+    const DesignParts withPressure = Adding(item.hlg, item.hlq, item);
+    const DesignParts withSuction = Opposing(item.hlg, item.hlq, item);
+    values.ges_ld = values.qwdd + values.qvd + withPressure.Total();
+    values.ges_rd = values.qwsd + values.qvd - withSuction.Total();
     erg.qd = Governing({values.ges_ld, values.ges_rd});
-    erg.gd = std::max(permanentLeft, permanentRight);
+    erg.gd =
+        std::max(sway.permanent + withPressure.permanent, sway.permanent - withSuction.permanent);
 }
 
 }  // namespace
@@ -62,6 +64,7 @@ int C1Berechnung::CalcRiba(int i) {
     fall.M = moment;
     fall.N = normalkraft;
     fall.V = quer;
+    fall.VAuflager = span.ShearAt(SupportFaceDistance(item.la));
     const bool designed = CalcBemessung(fall, item.mateEC);
     const bool needsMasonryCompressionSteel = !iStahlbeton && NeedsCompressionSteel(*this);
     erg.fehler.querschnitt = !designed || needsMasonryCompressionSteel || !HasSpan(item);

@@ -15,6 +15,15 @@ inline double SystemLength(double lw, double la) {
 /// The longest system length of a lintel or flat lintel, m.
 inline constexpr double MaxLintelSpan = 3.0;
 
+/// The shortest bearing of a flat lintel on either side, m.
+inline constexpr double MinFlatLintelBearing = 0.115;
+
+/// The face of the support, where the opening or the cross wall begins, lies this far from the
+/// support line. m.
+inline double SupportFaceDistance(double la) {
+    return la / 3.0;
+}
+
 /// Shear is checked half the effective depth h from the face: this far from the support line. m.
 inline double CheckSectionDistance(double la, double h) {
     return la / 3.0 + h / 2.0;

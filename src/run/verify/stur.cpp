@@ -1,4 +1,5 @@
 #include "run/verify/berechnung.h"
+#include "run/verify/combination.h"
 #include "run/verify/member.h"
 #include "run/verify/span.h"
 
@@ -7,12 +8,13 @@ namespace {
 
 result::SSpanForces UniformLoadForces(const input::SLintel& item) {
     const double length = SystemLength(item.lw, item.la);
-    const UniformSpan design{length, item.DesignValue(item.ggk, item.gqk)};
+    const UniformSpan design{length, GravityDesign(item.ggk, item.gqk, item).Total()};
     result::SSpanForces forces{.syslen = length, .max_m = design.Moment(), .xm = length / 2.0};
     forces.auflager_d.fill(design.Support());
     forces.auflager_g.fill(UniformSpan{length, item.ggk}.Support());
     forces.auflager_q.fill(UniformSpan{length, item.gqk}.Support());
     forces.quer_d.fill(design.ShearAt(CheckSectionDistance(item.la, item.h)));
+    forces.quer_rand.fill(design.ShearAt(SupportFaceDistance(item.la)));
     return forces;
 }
 
@@ -49,6 +51,7 @@ int C1Berechnung::CalcStur(int i) {
     fall.sigma = NormalStress(auflager, item.b, item.la);
     fall.M = moment;
     fall.V = quer;
+    fall.VAuflager = Governing(erg.quer_rand);
     const bool designed = CalcBemessung(fall, item.mateEC);
     const bool needsMasonryCompressionSteel = !iStahlbeton && NeedsCompressionSteel(*this);
     erg.fehler.querschnitt = !designed || needsMasonryCompressionSteel || !HasSpan(item);

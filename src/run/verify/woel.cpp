@@ -5,6 +5,7 @@
 #include "platform/units.h"
 #include "run/verify/arch_span.h"
 #include "run/verify/berechnung.h"
+#include "run/verify/combination.h"
 #include "run/verify/lengths.h"
 #include "run/verify/span.h"
 
@@ -42,9 +43,53 @@ double FloorLength(const SWoel& item, double span) {
     return std::max(0.0, std::min(span - FloorLossPerHeight * item.yd, span));
 }
 
-bool ActsOnSpan(Point load, double span) {
-    return !IsLonger(load.y, Apex(span) + ReachAboveApex) && IsLonger(load.x, 0.0) &&
-           !IsLonger(load.x, span);
+double SpreadWidth(const SWoel& item) {
+    return std::max(SpreadPerHeight * item.ye, MinSpreadWidth);
+}
+
+/// A load whose spread reaches over the span acts on it, also from beside the opening, at either
+/// end alike.
+bool ActsOnSpan(Point load, double width, double span) {
+    return !IsLonger(load.y, Apex(span) + ReachAboveApex) && IsLonger(load.x + width / 2.0, 0.0) &&
+           IsLonger(span, load.x - width / 2.0);
+}
+
+/// The part of a closed outline that lies between the support lines; as it is when it lies there.
+std::vector<Point> WithinSpan(const std::vector<Point>& outline, double span) {
+    const auto outside = [&](const Point& p) { return p.x < 0.0 || p.x > span; };
+    if (std::none_of(outline.begin(), outline.end(), outside)) return outline;
+
+    // Cut at one support line after the other, keeping the side towards the span.
+    std::vector<Point> kept(outline.begin(), outline.end() - 1);
+    for (const double side : {1.0, -1.0}) {
+        const double line = side > 0.0 ? 0.0 : span;
+        const auto inside = [&](const Point& p) { return side * (p.x - line) >= 0.0; };
+        std::vector<Point> cut;
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            const Point& from = kept[k];
+            const Point& to = kept[(k + 1) % kept.size()];
+            if (inside(from)) cut.push_back(from);
+            if (inside(from) != inside(to)) {
+                const double share = (line - from.x) / (to.x - from.x);
+                cut.push_back({line, from.y + share * (to.y - from.y)});
+            }
+        }
+        kept = std::move(cut);
+    }
+    // A corner between two others on the same support line only marks where the cut began.
+    const auto onLine = [&](const Point& p) { return p.x == 0.0 || p.x == span; };
+    std::vector<Point> closed;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const Point& before = kept[(k + kept.size() - 1) % kept.size()];
+        const Point& p = kept[k];
+        const Point& after = kept[(k + 1) % kept.size()];
+        const bool alongLine = onLine(p) && before.x == p.x && after.x == p.x;
+        const bool repeated = !closed.empty() && p.x == closed.back().x && p.y == closed.back().y;
+        if (!alongLine && !repeated) closed.push_back(p);
+    }
+    if (closed.size() < 3) return {};
+    closed.push_back(closed.front());
+    return closed;
 }
 
 /// The closed outline of the wall that a point load adds to the load triangle; empty for none.
@@ -70,10 +115,12 @@ std::vector<Point> LoadPolygon(Point load, double span) {
 /// Spreads the point load, and the wall inside its polygon, over the span.
 void SpreadPointLoad(const SWoel& item, SWoelErg& erg, C1Berechnung& context) {
     const Point load{erg.syslen / 2.0 + item.xe, item.ye};
-    erg.einzel = item.me == 1 && ActsOnSpan(load, erg.syslen);
+    const double width = SpreadWidth(item);
+    erg.einzel = item.me == 1 && ActsOnSpan(load, width, erg.syslen);
     if (!erg.einzel) return;
 
-    for (const Point& corner : LoadPolygon(load, erg.syslen)) {
+    // Beside the opening the wall that the load takes along is that over the span.
+    for (const Point& corner : WithinSpan(LoadPolygon(load, erg.syslen), erg.syslen)) {
         erg.polyx.at(erg.npoly) = corner.x;
         erg.polyy.at(erg.npoly) = corner.y;
         ++erg.npoly;
@@ -84,12 +131,26 @@ void SpreadPointLoad(const SWoel& item, SWoelErg& erg, C1Berechnung& context) {
     context.CalcFlaeche();
 
     // What spreads beyond a support line goes into the wall there, not into the member.
-    const double width = std::max(SpreadPerHeight * item.ye, MinSpreadWidth);
     erg.xe_von = erg.xe_anf = std::max(load.x - width / 2.0, 0.0);
     erg.xe_bis = std::min(load.x + width / 2.0, erg.syslen);
     erg.le = erg.xe_bis - erg.xe_von;
     erg.peg = (context.flaeche * WallWeight(item) + item.egk) / width;
     erg.peq = item.eqk / width;
+}
+
+/// The span under its design loads. Every load bears down and takes its partial factors where it
+/// does; one that acts upward, which a negative input makes, relieves at its lower value. Loads
+/// that act upward in the end are designed for as well: the larger moment governs.
+template <class LoadCase>
+ArchSpan DesignSpan(const LoadCase& loadCase, const input::SItem& factors) {
+    const ArchSpan down =
+        loadCase([&](double g, double q) { return Adding(g, BearingDown(q), factors).Total(); });
+    const ArchSpan up =
+        loadCase([&](double g, double q) { return Opposing(g, BearingDown(q), factors).Total(); });
+    const auto largestMoment = [](const ArchSpan& span) {
+        return std::abs(span.Moment(span.MaxMomentPosition()));
+    };
+    return largestMoment(up) > largestMoment(down) ? up : down;
 }
 
 }  // namespace
@@ -126,22 +187,25 @@ SWoelErg C1Berechnung::CalcArchModel(const SWoel& item, const input::SLintel* me
     erg.ld = FloorLength(item, erg.syslen);
     SpreadPointLoad(item, erg, *this);
 
-    const auto loadCase = [&](double g, double q) {
+    // Each load with the intensity that value gives its permanent and its variable part.
+    const auto loadCase = [&](auto value) {
         return ArchSpan{.length = erg.syslen,
-                        .wall = g * WallWeight(item),
-                        .member = g * ownWeight,
+                        .wall = value(WallWeight(item), 0.0),
+                        .member = value(ownWeight, 0.0),
                         .floor = {(erg.syslen - erg.ld) / 2.0, (erg.syslen + erg.ld) / 2.0,
-                                  g * item.agk + q * item.aqk},
-                        .point = {erg.xe_von, erg.xe_bis, g * erg.peg + q * erg.peq}};
+                                  value(item.agk, item.aqk)},
+                        .point = {erg.xe_von, erg.xe_bis, value(erg.peg, erg.peq)}};
     };
-    erg.auflager_g = loadCase(1.0, 0.0).Supports();
-    erg.auflager_q = loadCase(0.0, 1.0).Supports();
+    erg.auflager_g = loadCase([](double g, double /*q*/) { return g; }).Supports();
+    erg.auflager_q = loadCase([](double /*g*/, double q) { return q; }).Supports();
 
-    const ArchSpan design = loadCase(gamma_g, gamma_q);
+    const ArchSpan design =
+        DesignSpan(loadCase, member ? static_cast<const input::SItem&>(*member) : item);
     erg.auflager_d = design.Supports();
     erg.xm = design.MaxMomentPosition();
     erg.max_m = design.Moment(erg.xm);
     erg.quer_d = design.CheckSectionShear(CheckSectionDistance(erg.la, member ? member->h : 0.0));
+    erg.quer_rand = design.CheckSectionShear(SupportFaceDistance(erg.la));
     quer = Governing(erg.quer_d);
     return erg;
 }

@@ -102,6 +102,32 @@ TEST(Shear, AWantedAngleOnlySteepensTheStruts) {
     EXPECT_NEAR(Design(ein).cotTheta, 1.815, 1e-3);
 }
 
+TEST(Shear, TheStrutsCarryTheShearAtTheSupportToo) {
+    // V = 30 kN takes cot 3, where VRd,max = 265.2 / 3.333 = 79.56 kN. 100 kN at the support need
+    // cot + tan = 2.652, cot = 2.1968: the stirrups for the 30 kN at that angle are 30 / (5.652 ·
+    // 2.1968) = 2.416 cm²/m. 140 kN exceed the 132.6 at 45 degrees.
+    using Status = DolmstadShearStatus;
+    const struct {
+        float atSupport;
+        double cot, VRdmax, asw;
+        int status;
+    } cases[] = {{0, 3.0, 79.56, 1.77, Status::DesignedStirrups},
+                 {50, 3.0, 79.56, 1.77, Status::DesignedStirrups},
+                 {100, 2.1968, 100.0, 2.416, Status::DesignedStirrups},
+                 {-100, 2.1968, 100.0, 2.416, Status::DesignedStirrups},
+                 {140, 1.0, 132.6, 5.308, Status::StrutFailure}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.atSupport);
+        SSchubCalcEin ein = Beam(30);
+        ein.VAuflager = c.atSupport;
+        const SSchubCalcAus aus = Design(ein);
+        EXPECT_NEAR(aus.cotTheta, c.cot, 1e-3);
+        EXPECT_NEAR(aus.VRdmax, c.VRdmax, 0.05);
+        EXPECT_NEAR(aus.asw, c.asw, 0.005);
+        EXPECT_EQ(aus.iStatus, c.status);
+    }
+}
+
 TEST(Shear, WhatCannotBeDesignedSaysWhy) {
     using Ein = SSchubCalcEin;
     const struct {

@@ -26,6 +26,7 @@ protected:
         item.b = 0.2;
         item.d = 0.25;
         item.h = 0.2;
+        item.dd = 0.06;
     }
     ~RingBeamSketch() override { lingrel::SetCatalogue(""); }
 
@@ -36,12 +37,17 @@ TEST_F(RingBeamSketch, ShowsPlanAndEnlargedSectionUnderTranslatedCaptions) {
     lingrel::SetCatalogue("Grundriss => Plan");
     const emf::Picture picture = Draw(&C1Skizze::PlotRibaSystem);
     EXPECT_THAT(Labels(picture), ElementsAre("Plan", "Schnitt"));
+    // The strip beside the section is the insulation, 4 · dd = 0.24 wide; the bars lie 4 · (d -
+    // h) = 0.2 inside the section's faces.
     EXPECT_THAT(Polygons(picture),
                 ElementsAre(AllOf(Covers(-0.3, 4.3, -0.9, 0), HasCorner(4, -0.25)),
-                            Covers(0, 1, 1, 1.8), Covers(-0.2, 0, 1, 1.8)));
+                            Covers(0, 1, 1, 1.8), Covers(-0.24, 0, 1, 1.8)));
     EXPECT_THAT(picture.All(emf::Kind::Arc),
                 ElementsAre(Covers(0.18, 0.22, 1.58, 1.62), Covers(0.18, 0.22, 1.18, 1.22),
                             Covers(0.78, 0.82, 1.18, 1.22), Covers(0.78, 0.82, 1.58, 1.62)));
+    item.dd = 0.0;
+    EXPECT_THAT(Polygons(Draw(&C1Skizze::PlotRibaSystem)), ElementsAre(_, Covers(0, 1, 1, 1.8)))
+        << "no insulation, no strip";
 }
 
 TEST_F(RingBeamSketch, OnlyARingAnchorIsPulledAtItsEnds) {

@@ -76,7 +76,7 @@ TEST(Lintels, SpanBeyondThreeMetresIsWarnedOf) {
     for (const char* module : {"M4", "M5"}) {
         for (const auto& [span, warnings] : {std::pair{"lw='3' la='0'", 0}, {"lw='2.801'", 1}}) {
             const Written job(module, Stur(span) + Flas(span));
-            EXPECT_EQ(job.Count("nicht erlaubt"), warnings);
+            EXPECT_EQ(job.Count("l > 3.0 m nicht erlaubt"), warnings);
             // A lintel too long is marked in its results as well.
             if (module == std::string_view("M5")) {
                 EXPECT_EQ(job.Has("result/stur/gruppe", "fehler"), warnings == 1) << span;

@@ -192,7 +192,11 @@ TEST(Input, APartialFactorOfAnActionMustBePositive) {
                                             tag + " \"B\" muss größer als 0 sein")
                 << tag << " " << keys;
         }
-        EXPECT_EQ(error(tag, "gamma_g=0.01 gamma_q=3"), "") << tag;
+        // A permanent action counts at no less than itself; a variable factor may be small.
+        EXPECT_EQ(error(tag, "gamma_g=0.99 gamma_q=3"),
+                  std::string("Teilsicherheitsbeiwert gamma_g in ") + tag +
+                      " \"B\" darf nicht kleiner als 1.0 sein");
+        EXPECT_EQ(error(tag, "gamma_g=1 gamma_q=0.01"), "") << tag;
         for (const char* key : {"gamma_g", "gamma_q"}) {
             const std::string other = key == std::string("gamma_g") ? "gamma_q" : "gamma_g";
             const std::string missing = "<gruppe name=\"B\" " + other + "=\"1.5\"/>";

@@ -39,7 +39,8 @@ TEST(Lintel, ConcreteUnderAUniformLoad) {
 }
 
 TEST(Lintel, MasonryShearCountsOnThePressureOfTheSupport) {
-    // V = 8 kN on b d = 0.24 · 0.20; sigma = 10 kN on 0.24 · 0.3 = 0.1389 MN/m².
+    // V = 8 kN on b d = 0.24 · 0.20; sigma = 10 kN on 0.24 · 0.3 = 0.1389 MN/m². A permanent load
+    // that lifts, at 1.35, presses nothing: the joints count on fvk0 alone.
     const double acting = 0.16667;
     const double joint = (0.24 + 0.4 * 0.1389) / 1.5;
     const double unit = 0.45 * 0.4 * std::sqrt(1.0 + 0.1389 / 0.4) / 1.5;
@@ -50,7 +51,7 @@ TEST(Lintel, MasonryShearCountsOnThePressureOfTheSupport) {
     } cases[] = {{"gqk=10", "", unit, acting / joint, acting / unit},
                  {"gqk=10", "art=7", unit, acting / joint, acting / unit},
                  {"gqk=10", "fbtcal=0", joint, acting / joint, 0.0},
-                 {"gqk=-10", "fbtcal=0", 0.16, acting / 0.16, 0.0},
+                 {"ggk=-10", "fbtcal=0", 0.16, 1.35 * acting / 0.16, 0.0},
                  {"gqk=10 lw=2 la=0", "fbtcal=0", 0.16, 9.0 / 8.0 * acting / 0.16, 0.0},
                  {"gqk=10 lw=2 la=0", "fbtcal=0 fvk0=0", 0.0, 999.0, 0.0}};
     for (const auto& [keys, mate, allowable, ofJoint, ofUnit] : cases) {
@@ -94,10 +95,11 @@ TEST(Lintel, MasonryDesignedAndCheckedByHand) {
 }
 
 TEST(Lintel, AnArchLoadsTheMemberOverTheMembersOwnSpan) {
-    // The point load acts on the arch's own 4 m, but lies outside the lintel's 2 m.
+    // The point load acts on the arch's own 4 m, but its spread, 2.6 ± 0.577 m, lies beyond the
+    // lintel's 2 m.
     const std::string arch =
         Kind("woel",
-             Item("lfw=1") + Item("lfw=5 lw=4 b=24 gamma_w=18 putz=0.25 me=1 egk=50 xe=1.5 ye=1"));
+             Item("lfw=1") + Item("lfw=5 lw=4 b=24 gamma_w=18 putz=0.25 me=1 egk=50 xe=1.6 ye=1"));
     const Verified job(arch + Member("stur", "mg=1 nrw=5 gw=25 ggk=99", Concrete));
 
     // Triangle 4.82 · 1.732 = 8.348 kN/m, member 0.24 (0.24 · 25 + 0.5) = 1.56 kN/m
@@ -132,7 +134,7 @@ TEST(Lintel, ASectionThatFailsOrCannotBeDesignedIsMarked) {
         const char* mate;
     } cases[] = {{"gqk=40 lw=6", ""},      // more than 8 % of steel
                  {"gqk=600 lw=0.8", ""},   // V = 180 kN crushes the struts
-                 {"gqk=-600 lw=0.8", ""},  // upward too
+                 {"ggk=-600 lw=0.8", ""},  // upward too
                  {"b=0", ""},
                  {"b=-0.24", ""},
                  {"h=0", ""},
@@ -205,11 +207,11 @@ TEST(FlatLintel, ItsStrengthIsLimitedAndItHasNoSteelAtTheTop) {
         EXPECT_EQ(job.In().aFlas[0].zul_bts, 500.0);
     }
     EXPECT_EQ(Verified(Member("flas", deep, Concrete + "fkBeton=35")).fk_bem, 20.0);
-    for (const char* keys : {"gqk=50", "gqk=-8", "h=0"}) {
+    for (const char* keys : {"gqk=50", "ggk=-8", "h=0"}) {
         EXPECT_TRUE(Verified(Member("flas", deep + keys, Masonry)).aFlasErg[0].fehler.querschnitt)
             << keys;
     }
-    EXPECT_GT(Verified(Member("flas", deep + "gqk=-50", Masonry)).aFlasErg[0].ausnutz_a, 1.0);
+    EXPECT_GT(Verified(Member("flas", deep + "ggk=-50", Masonry)).aFlasErg[0].ausnutz_a, 1.0);
 }
 
 TEST(FlatLintel, TheStrainNoteLimitsAConcreteCompressionZoneToo) {
@@ -272,15 +274,17 @@ TEST(RingBeam, AConcreteRingAnchorDesignedByHand) {
 }
 
 TEST(RingBeam, TheWorseWindDirectionGoverns) {
-    // Pressure 0.8 · 3 = 2.4 kN/m, suction 1.5 kN/m, from the vertical load 0.27 + 0.1 kN/m
+    // Pressure 0.8 · 3 = 2.4 kN/m, suction 1.5 kN/m, from the vertical load 0.27 + 0.1 kN/m. A
+    // permanent horizontal load pushes at 1.35 where it adds and relieves at 1.0 where it pushes
+    // away; a variable one counts only where it adds, and so does the wind.
     const struct {
         const char* keys;
         double total, permanent;
     } cases[] = {{"", 2.77, 0.27},
                  {"hlg=1", 4.12, 1.62},
-                 {"hlg=-0.4", 2.77, 0.81},
+                 {"hlg=-0.4", 1.87 + 0.54, 0.81},  // not 2.77 - 0.4 from the left
                  {"hlg=-1 hlq=-1", 4.22, 1.62},
-                 {"q=-1 vlg=0 vlq=0", -2.4, 0.0},
+                 {"q=-1 vlg=0 vlq=0", 0.0, 0.0},
                  {"q=0 vlg=0 vlq=0", 0.0, 0.0}};
     for (const auto& [keys, total, permanent] : cases) {
         SCOPED_TRACE(keys);

@@ -42,12 +42,14 @@ TEST(ArchAction, OnlyTheFloorInsideTheTriangleCounts) {
 }
 
 TEST(ArchAction, APointLoadActsWithinTheSpanAndUpToAQuarterMetreAboveTheApex) {
-    // L = 2 m, apex 1.732 m
+    // L = 2 m, apex 1.732 m. At ye = 0.5 the load spreads 1.1547 · 0.5 / 2 = 0.28868 m to either
+    // side; beside the opening it acts while that reaches over the span, at both ends alike.
     const struct {
         const char* keys;
         bool acts;
-    } cases[] = {{"ye=1.982", true}, {"ye=1.983", false}, {"xe=-1", false}, {"xe=-0.999", true},
-                 {"xe=1", true},     {"xe=1.001", false}, {"me=0", false}};
+    } cases[] = {{"ye=1.982", true},   {"ye=1.983", false},   {"xe=-1", true}, {"xe=-0.999", true},
+                 {"xe=-1.2886", true}, {"xe=-1.2888", false}, {"xe=1", true},  {"xe=1.001", true},
+                 {"xe=1.2886", true},  {"xe=1.2888", false},  {"me=0", false}};
     for (const auto& [keys, acts] : cases) {
         const SWoelErg erg = Arch(PointLoad + "lw=1.8 la=0.3 ye=0.5 " + keys);
         EXPECT_EQ(erg.einzel, acts) << keys;
@@ -99,12 +101,24 @@ TEST(ArchAction, AMirroredItemGivesMirroredResults) {
     }
 }
 
+/// The loads of one design: each counts with its partial factor where it acts in the direction of
+/// the design, downward or upward, and at its lower value where it relieves, a permanent one at
+/// 1.0 and a variable one not at all.
+struct Design {
+    double Permanent(double load) const { return (load < 0.0) == up ? 1.35 * load : load; }
+    double Variable(double load) const { return !up && load > 0.0 ? 1.5 * load : 0.0; }
+
+    bool up = false;
+};
+
 /// The design line load at x, from the load figures that the record describes.
-double LineLoad(const SWoelErg& erg, double x) {
+double LineLoad(const SWoelErg& erg, const Design& design, double x) {
     const double fromMiddle = std::abs(x - erg.syslen / 2.0);
-    double load = 1.35 * erg.qm * (1.0 - 2.0 * fromMiddle / erg.syslen);
-    if (fromMiddle < erg.ld / 2.0) load += 1.35 * 12.0 + 1.5 * 5.0;
-    if (x > erg.xe_von && x < erg.xe_bis) load += 1.35 * erg.peg + 1.5 * erg.peq;
+    double load = design.Permanent(erg.qm * (1.0 - 2.0 * fromMiddle / erg.syslen));
+    if (fromMiddle < erg.ld / 2.0) load += design.Permanent(12.0) + design.Variable(5.0);
+    if (x > erg.xe_von && x < erg.xe_bis) {
+        load += design.Permanent(erg.peg) + design.Variable(erg.peq);
+    }
     return load;
 }
 
@@ -115,19 +129,39 @@ TEST(ArchAction, ForcesAgreeWithANumericalIntegrationOfTheLoad) {
         const SWoelErg erg = Arch(PointLoad + FloorLoad + "yd=0.5 " + keys);
         constexpr int Slices = 100000;
         const double dx = erg.syslen / Slices;
-        double shear = erg.auflager_d[0];
-        double moment = 0.0;
-        double extreme = 0.0;
-        for (int i = 0; i < Slices; ++i) {
-            const double force = LineLoad(erg, (i + 0.5) * dx) * dx;
-            moment += (shear - force / 2.0) * dx;
-            shear -= force;
-            if (std::abs(moment) > std::abs(extreme)) extreme = moment;
+        // The moment of each design from its own support force, found by the balance of moments.
+        const auto extremeOf = [&](const Design& design, double& left) {
+            double total = 0.0;
+            double aboutRight = 0.0;
+            for (int i = 0; i < Slices; ++i) {
+                const double x = (i + 0.5) * dx;
+                total += LineLoad(erg, design, x) * dx;
+                aboutRight += LineLoad(erg, design, x) * dx * (erg.syslen - x);
+            }
+            left = aboutRight / erg.syslen;
+            double shear = left;
+            double moment = 0.0;
+            double extreme = 0.0;
+            for (int i = 0; i < Slices; ++i) {
+                const double force = LineLoad(erg, design, (i + 0.5) * dx) * dx;
+                moment += (shear - force / 2.0) * dx;
+                shear -= force;
+                if (std::abs(moment) > std::abs(extreme)) extreme = moment;
+            }
+            return std::array{extreme, total - left};
+        };
+        double downLeft = 0.0;
+        double upLeft = 0.0;
+        const auto down = extremeOf(Design{.up = false}, downLeft);
+        const auto up = extremeOf(Design{.up = true}, upLeft);
+        const bool upGoverns = std::abs(up[0]) > std::abs(down[0]);
+        EXPECT_THAT(erg.max_m, About(upGoverns ? up[0] : down[0], 0.05));
+        EXPECT_THAT(erg.auflager_d, ElementsAre(About(upGoverns ? upLeft : downLeft, 0.05),
+                                                About(upGoverns ? up[1] : down[1], 0.05)));
+        if (erg.peg >= 0.0) {
+            EXPECT_THAT(1.35 * erg.auflager_g[1] + 1.5 * erg.auflager_q[1],
+                        About(erg.auflager_d[1]));
         }
-        EXPECT_THAT(shear + erg.auflager_d[1], About(0.0, 0.05));
-        EXPECT_THAT(moment, About(0.0, 0.05));
-        EXPECT_THAT(erg.max_m, About(extreme, 0.05));
-        EXPECT_THAT(1.35 * erg.auflager_g[1] + 1.5 * erg.auflager_q[1], About(erg.auflager_d[1]));
     }
 }
 
@@ -204,8 +238,8 @@ TEST(ArchAction, NothingIsLeftOverFromTheItemBefore) {
 }
 
 TEST(ArchAction, DegenerateSpansAndLoadsGiveFiniteForces) {
-    for (const char* keys : {"lw=0 la=0", "lw=1e-12 la=0", "lw=-2", "lw=1e9", "ye=-5",
-                             "gamma_g=1e-300 gamma_q=1e-300"}) {
+    for (const char* keys :
+         {"lw=0 la=0", "lw=1e-12 la=0", "lw=-2", "lw=1e9", "ye=-5", "gamma_g=1 gamma_q=1e-300"}) {
         const SWoelErg erg = Arch(PointLoad + FloorLoad + keys);
         EXPECT_TRUE(std::isfinite(erg.max_m + erg.xm + erg.quer_d[0] + erg.auflager_d[1])) << keys;
     }

@@ -1,0 +1,376 @@
+// The loads and resistances of lintels, flat lintels, arch actions and ring beams through the built
+// program, against hand calculations: a load that relieves counts at its lower value, a permanent
+// factor below 1.0 is refused, the struts carry the shear at the support, a point load beside the
+// opening counts with its spread over the span, and a flat lintel's masonry and bearing are no
+// better than the rules allow.
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kxdom/host.h"
+#include "support/files.h"
+#include "support/process.h"
+#include "support/rtf.h"
+#include "support/session.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+/// One job of one module, run through the program.
+struct Job {
+    Job(const char* module, const std::string& input) {
+        const std::string job = folder.Write("job.xml", support::Job(module, input));
+        outcome = support::RunTolmar({"--out", folder.Path(), job});
+        if (outcome.exitCode != 0) return;
+        document = std::make_unique<kxdom::Document>(support::Read(folder / "job.result.xml"),
+                                                     folder / "job.result.xml");
+        lines = support::RtfLines(support::Read(folder / "job.rtf"));
+    }
+
+    KXElement Gruppe(const char* tag) const {
+        return KXDOM_FindFirstChild(
+            KXDOM_FindFirstChild(KXDOM_FindFirstChild(document->Root(), "result"), tag), "gruppe");
+    }
+    double Value(const char* tag, const char* element, const char* key) const {
+        return KXDOM_GetDouble(KXDOM_FindFirstChild(Gruppe(tag), element), key);
+    }
+    bool Marked(const char* tag) const { return KXDOM_GetInt(Gruppe(tag), "fehler") == 1; }
+    int Count(const std::string& piece) const {
+        int count = 0;
+        for (const std::string& line : lines) count += support::Count(line, piece);
+        return count;
+    }
+
+    support::TempFolder folder;
+    support::Outcome outcome;
+    std::unique_ptr<kxdom::Document> document;
+    std::vector<std::string> lines;
+};
+
+const std::string Concrete =
+    "<mateEC art='0' nameBeton='C20/25' fkBeton='20' nameStahl='B500A' fkStahl='500'/>";
+const std::string Masonry =
+    "<mateEC art='1' nameGrp='KS 12' fk='5.6' fvk0='0.22' fbtcal='0.39' nameStahl='B500A' "
+    "fkStahl='500'/>";
+
+std::string Item(const char* tag, const std::string& keys, const std::string& mate = "") {
+    return "<" + std::string(tag) + "><gruppe name='P' " + keys + ">" + mate + "</gruppe></" + tag +
+           ">";
+}
+
+// --- loads that relieve --------------------------------------------------------------------------
+
+// A gravity load bears down: its variable part counts only where it presses, and a permanent part
+// that acts upward counts at 1.0 under the variable load, or at gamma_g where it governs upward.
+//   Lintel of the README, L = 1.8 + 2 · 0.3 / 3 = 2.0 m, M = q L² / 8 = q / 2:
+//     ggk 15, gqk 6.5:  q = 1.35 · 15 + 1.5 · 6.5 = 30,             M = 15.00
+//     ggk 16, gqk -6:   q = 1.35 · 16 = 21.6 (not 21.6 - 9),         M = 10.80
+//     ggk -4, gqk 12:   q = 1.0 · (-4) + 1.5 · 12 = 14 (not 12.6),   M = 7.00; upward only -5.4
+//     ggk -10, gqk 2:   upward q = 1.35 · (-10) = -13.5, downward -10 + 3 = -7,  M = -6.75
+//   Flat lintel, always 1.35 and 1.5, L = 1.76 + 0.125 · 2 / 3 = 1.84333 m:
+//     ggk 9, gqk -3.5:  q = 12.15, M = 12.15 · 1.84333² / 8 = 5.1605
+//   Arch action without wall weight whose floor lies at yd 0 over the whole span L = 1.67 m:
+//     agk 10, aqk -4:   q = 13.5, M = 13.5 · 1.67² / 8 = 4.7063 (not 7.5 · L² / 8)
+//     agk -4, aqk 12:   q = 14,   M = 4.8805
+//   The characteristic support forces stay as given: aqk -4 gives -4 · 1.67 / 2 = -3.34.
+TEST(RelievingLoads, AGravityLoadCountsWhereItBearsDown) {
+    const std::string lintel =
+        "lns='1' lw='1.8' la='0.3' b='0.24' d='0.24' h='0.20' "
+        "gamma_g='1.35' gamma_q='1.5' ";
+    const std::string flat = "lns='1' b='0.175' d='0.375' h='0.34' lw='1.76' la='0.125' mg='0' ";
+    const std::string arch =
+        "lfw='1' b='24' lw='1.51' la='0.24' gamma_w='0' putz='0' md='1' "
+        "yd='0' gamma_g='1.35' gamma_q='1.5' ";
+    const struct {
+        const char* module;
+        const char* tag;
+        std::string input;
+        double max_m;
+    } cases[] = {
+        {"M5", "stur", Item("stur", lintel + "ggk='15' gqk='6.5'", Concrete), 15.0},
+        {"M5", "stur", Item("stur", lintel + "ggk='16' gqk='-6'", Concrete), 10.8},
+        {"M5", "stur", Item("stur", lintel + "ggk='-4' gqk='12'", Concrete), 7.0},
+        {"M5", "stur", Item("stur", lintel + "ggk='-10' gqk='2'", Concrete), -6.75},
+        {"M4", "flas", Item("flas", flat + "ggk='9' gqk='-3.5'", Masonry), 5.1605},
+        {"M3", "woel", Item("woel", arch + "agk='10' aqk='-4'"), 4.7063},
+        {"M3", "woel", Item("woel", arch + "agk='-4' aqk='12'"), 4.8805},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Job run(c.module, c.input);
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
+        EXPECT_NEAR(run.Value(c.tag, "system", "max_m"), c.max_m, 1e-4);
+    }
+    const Job floor("M3", Item("woel", arch + "agk='10' aqk='-4'"));
+    EXPECT_NEAR(floor.Value("woel", "system", "aqk"), -3.34, 1e-9);
+}
+
+// The Traufwand of the example, without its ring anchor: q 0.65 on bh 2 m, vlg 12, vlq 6, L = 5.76
+// + 0.16 = 5.92 m. Pressure 0.8 · 0.65 · 2 · 1.5 = 1.56, suction 0.5 · 0.65 · 2 · 1.5 = 0.975 kN/m.
+// The sway is (1.35 · 12 + 1.5 · 6) / 100 = 0.252. Each side takes hlg at 1.35 where it pushes
+// towards it and at 1.0 where it pushes away, hlq at 1.5 or not at all; M = max · 5.92² / 8.
+//   hlg 0.8, hlq 0.5:   left 1.812 + 1.08 + 0.75 = 3.642, right 1.227 - 0.8 = 0.427; M 15.955
+//   hlg 2, hlq -2:      left 1.812 + 2.7 = 4.512, right 1.227 - 2 + 3 = 2.227; M 19.766
+//                       (the two netted, 2.7 - 3 = -0.3, gave 1.812 and 1.527)
+//   hlg -0.4, hlq 0.5:  left 1.812 - 0.4 + 0.75 = 2.162, right 1.227 + 0.54 = 1.767; M 9.4713
+//   vlq -6, no hl:      sway 1.35 · 12 / 100 = 0.162: left 1.722, right 1.137; M 7.5437
+TEST(RelievingLoads, EachSideOfARingBeamTakesEveryLoadAtItsWorseValue) {
+    const std::string beam =
+        "lnr='1' b='0.24' d='0.30' h='0.26' dd='0.065' lw='5.76' la='0.24' "
+        "q='0.65' bh='2.00' vlg='12.0' kra='0' gamma_g='1.35' gamma_q='1.5' ";
+    const struct {
+        const char* keys;
+        const char* left;
+        const char* right;
+        const char* sway;
+        double max_m;
+    } cases[] = {
+        {"vlq='6' hlg='0.8' hlq='0.5'", "3.64", "0.43", "0.25", 15.955},
+        {"vlq='6' hlg='2' hlq='-2'", "4.51", "2.23", "0.25", 19.766},
+        {"vlq='6' hlg='-0.4' hlq='0.5'", "2.16", "1.77", "0.25", 9.4713},
+        {"vlq='-6' hlg='0' hlq='0'", "1.72", "1.14", "0.16", 7.5437},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const Job run("M6", Item("riba", beam + c.keys, Concrete));
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
+        EXPECT_NEAR(run.Value("riba", "system", "max_m"), c.max_m, 1e-3);
+        EXPECT_THAT(
+            run.lines,
+            IsSupersetOf({"gesamt von links|ges_ld|=|" + std::string(c.left) + "||kN/m",
+                          "gesamt von rechts|ges_rd|=|" + std::string(c.right) + "||kN/m",
+                          "horizontal aus Vertikallast|qvd|=|" + std::string(c.sway) + "||kN/m"}));
+    }
+}
+
+// --- partial factors
+// ------------------------------------------------------------------------------
+
+// A permanent action counts at no less than itself: a gamma_g below 1.0 ends the job in the kinds
+// whose factors reach an output. 1.0 runs: the README lintel then has q = 15 + 1.5 · 6.5 = 24.75,
+// M = 12.375 kNm.
+TEST(Factors, APermanentFactorBelowOneEndsTheJob) {
+    const std::string lintel =
+        "lns='1' lw='1.8' la='0.3' b='0.24' d='0.24' h='0.20' ggk='15' "
+        "gqk='6.5' gamma_q='1.5' ";
+    const std::string arch =
+        "<woel><gruppe name='W' lfw='1' lw='1' la='0.2' gamma_g='0.99' "
+        "gamma_q='1.5'/></woel>";
+    const struct {
+        const char* module;
+        std::string input;
+        const char* refused;  ///< the item's place in the message; none when the job runs
+    } cases[] = {
+        {"M5", Item("stur", lintel + "gamma_g='0.9'", Concrete), "gamma_g in stur \"P\""},
+        {"M5", Item("stur", lintel + "gamma_g='1.0'", Concrete), nullptr},
+        {"M4", Item("stur", lintel + "gamma_g='0.9'", Concrete), nullptr},
+        {"M4", arch, "gamma_g in woel \"W\""},
+        {"M7", Item("bema", "lfb='1' b='1' d='0.365' h='0.3' kb='1' gamma_g='0.5' gamma_q='1.5'"),
+         "gamma_g in bema \"P\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Job run(c.module, c.input);
+        if (c.refused) {
+            EXPECT_EQ(run.outcome.exitCode, 1);
+            EXPECT_THAT(run.outcome.err, HasSubstr(std::string("Teilsicherheitsbeiwert ") +
+                                                   c.refused + " darf nicht kleiner als 1.0 sein"));
+        } else {
+            EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
+        }
+    }
+    const Job one("M5", Item("stur", lintel + "gamma_g='1.0'", Concrete));
+    EXPECT_NEAR(one.Value("stur", "system", "max_m"), 12.375, 1e-9);
+}
+
+// --- the struts at the support
+// --------------------------------------------------------------------
+
+// C20/25, B500, 11.5 / 30 cm with d = 26 cm: z = min(0.9 · 26, max(26 - 8, 26 - 4 - 3)) = 19 cm,
+// fcd = 0.85 · 20 / 1.5 = 11.333, VRd,cc = 0.24 · 20^(1/3) · 11.5 · 19 / 10 = 14.234 kN and
+// VRd,max = 0.75 · 1.1333 · 11.5 · 19 / (cot + tan) = 185.73 / (cot + tan), 92.86 kN at 45°.
+// L = 0.6 + 0.2 = 0.8 m under q: check section 0.1 + 0.13 m from the support line, V = 0.17 q;
+// face of the support 0.1 m from it, V = 0.3 q. asw = V / (z fywd cot) with fywd = 43.478 kN/cm².
+//   ggk 100, gqk 50: q = 210, V = 35.7, cot = 1.2 / (1 - 14.234 / 35.7) = 1.9958, VRd,max = 74.4
+//     carries the 63.0 at the face: asw = 35.7 / (19 · 43.478 · 1.9958) = 2.165 cm²/m.
+//   ggk 140, gqk 54: q = 270, V = 45.9, cot = 1.7386 gives VRd,max 80.26 < 81.0 at the face. The
+//     strut steepens to cot + tan = 185.73 / 81 = 2.2930, cot = 1.7074, θ = 30.4°: asw = 45.9 /
+//     (19 · 43.478 · 1.7074) = 3.255 cm²/m (3.19 at the flatter strut).
+//   ggk 150, gqk 75: q = 315, 94.5 kN at the face exceed 92.86 at 45°: marked, with the warning.
+// The same under an arch action whose floor loads the whole span (yd 0), without wall and own
+// weight, and a ring beam of 24 / 30 cm with d = 26 cm loaded by 1.5 hlq over the same span:
+// VRd,cc = 29.70 kN, VRd,max = 387.6 / (cot + tan), 193.8 at 45°.
+//   hlq 400: q = 600, V = 102, cot = 1.2 / (1 - 29.70 / 102) = 1.693, VRd,max = 169.7 < 180 at the
+//     face: cot + tan = 2.1533, cot = 1.4757, asw = 102 / (19 · 43.478 · 1.4757) = 8.367 cm²/m.
+//   hlq 440: q = 660, 198 kN at the face exceed 193.8: marked.
+TEST(Struts, TheShearAtTheSupportSetsTheStruts) {
+    const std::string section =
+        "b='0.115' d='0.30' h='0.26' lw='0.6' la='0.3' gamma_g='1.35' "
+        "gamma_q='1.5' mit='0' ";
+    const auto lintel = [&](const char* loads) {
+        return Item("stur", "lns='1' mg='0' " + section + loads, Concrete);
+    };
+    const auto underArch = [&](const char* loads) {
+        return "<woel><gruppe name='W' lfw='1' b='24' gamma_w='0' putz='0' md='1' yd='0' " +
+               std::string(loads) + " gamma_g='1.35' gamma_q='1.5'/></woel>" +
+               Item("stur", "lns='1' mg='1' nrw='1' gw='0' " + section, Concrete);
+    };
+    const auto ringBeam = [](const char* hlq) {
+        return Item("riba",
+                    "lnr='1' b='0.24' d='0.30' h='0.26' dd='0' lw='0.6' la='0.3' q='0' hlq='" +
+                        std::string(hlq) + "' gamma_g='1.35' gamma_q='1.5' mit='0'",
+                    Concrete);
+    };
+    const struct {
+        const char* module;
+        const char* tag;
+        std::string input;
+        double erf_asw;  ///< none to compare where the struts fail
+        double vrdmax;
+        bool atSupport;  ///< the report shows the shear at the support
+        bool marked;
+    } cases[] = {
+        {"M5", "stur", lintel("ggk='100' gqk='50'"), 2.165, 74.4, false, false},
+        {"M5", "stur", lintel("ggk='140' gqk='54'"), 3.255, 81.0, true, false},
+        {"M5", "stur", lintel("ggk='150' gqk='75'"), NAN, 92.86, true, true},
+        {"M5", "stur", underArch("agk='140' aqk='54'"), 3.255, 81.0, true, false},
+        {"M5", "stur", underArch("agk='150' aqk='75'"), NAN, 92.86, true, true},
+        {"M6", "riba", ringBeam("400"), 8.367, 180.0, true, false},
+        {"M6", "riba", ringBeam("440"), NAN, 193.8, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Job run(c.module, c.input);
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
+        if (!std::isnan(c.erf_asw)) {
+            EXPECT_NEAR(run.Value(c.tag, "bemessung", "erf_asw"), c.erf_asw, 2e-3);
+        }
+        if (c.tag == std::string("riba")) {
+            EXPECT_NEAR(run.Value(c.tag, "bemessung", "vrdmax"), c.vrdmax, 0.1);
+        }
+        EXPECT_EQ(run.Count("Querkraft am Auflagerrand"), c.atSupport ? 1 : 0);
+        EXPECT_EQ(run.Marked(c.tag), c.marked);
+        EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), c.marked ? 1 : 0);
+    }
+    const Job steeper("M5", lintel("ggk='140' gqk='54'"));
+    EXPECT_THAT(steeper.lines, Contains("|45.9|13.8|81.0|45.9|3.25|16.2|15.0|30.4"));
+    EXPECT_THAT(steeper.lines, Contains("Querkraft am Auflagerrand|VEd|=|81.0||kN||für die "
+                                        "Druckstrebe"));
+}
+
+// --- a point load beside the opening
+// ---------------------------------------------------------------
+
+// Wall of 24 cm, 12 kN/m³ and 2 · 0.25 kN/m² of plaster: gW = 3.38 kN/m². L = 1.51 + 0.16 = 1.67 m,
+// hT = 0.866 L = 1.44622 m. Point load 20 + 10 kN at ye 0.8 m, spread over bE = 1.1547 · 0.8 =
+// 0.92376 m; xE = L / 2 + xe. Without it the wall gives Bgk = gW hT L / 4 = 2.0408 kN and Md =
+// 1.35 gW hT L² / 12 = 1.5337 kNm.
+// Agk is the rest of Fgk = gW hT L / 2 + gEk le = 4.0817 + gEk le. Md is the moment at the zero of
+// the shear line under 1.35 g + 1.5 q.
+//   xe 0.83, xE = 1.665 m, inside the span: Agk 3.5332, Bgk 11.2245, Md 4.8649 (as before).
+//   xe 0.84, xE = 1.675 m, 5 mm past the support line: its spread covers 1.21312 to 1.67 m,
+//     0.45688 m. The wall that it takes along is that between the triangle's side, the support
+//     line and the line from the load to the apex, cut at the support line at 0.8 + 0.64622 ·
+//     0.005 / 0.84 = 0.80385 m: A = 0.80385 · 0.835 / 2 = 0.33561 m². gEk = (A gW + 20) / bE =
+//     22.8786, qEk = 10.8253 kN/m; Bgk = 2.0408 + 22.8786 · 0.45688 · (0.22844 + 1.21312) /
+//     1.67 = 11.0638 kN, Agk = 4.0817 + 10.4528 - 11.0638 = 3.4707 kN, Md 4.7161 kNm. Mirrored,
+//     xe -0.84 gives the same at the other support.
+//   xe 1.2, xE = 2.035 m: 0.09688 m of the spread lie over the span; the wall is cut at 0.8 +
+//     0.64622 · 0.365 / 1.2 = 0.99656 m, A = 0.41606 m², gEk = 23.1730: Bgk = 2.0408 + 23.1730 ·
+//     0.09688 · 0.97099 = 4.2207 kN, Agk = 4.0817 + 2.2450 - 4.2207 = 2.1060 kN, Md 1.6466 kNm.
+//   xe 1.3, xE = 2.135 m: the spread begins at 1.673 m, beyond the span: the wall alone.
+TEST(ArchAction, APointLoadBesideTheOpeningCountsWithItsSpreadOverTheSpan) {
+    const struct {
+        const char* xe;
+        double agk, bgk, max_m;
+        bool acts;
+    } cases[] = {{"0.83", 3.5332, 11.2245, 4.8649, true},
+                 {"0.84", 3.4707, 11.0638, 4.7161, true},
+                 {"-0.84", 11.0638, 3.4707, 4.7161, true},
+                 {"1.2", 2.1060, 4.2207, 1.6466, true},
+                 {"1.3", 2.0408, 2.0408, 1.5337, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xe);
+        const Job run("M3", Item("woel",
+                                 "lfw='1' b='24' lw='1.51' la='0.24' gamma_w='12' "
+                                 "putz='0.25' me='1' egk='20' eqk='10' ye='0.8' mp='1' "
+                                 "mg='1' gamma_g='1.35' gamma_q='1.5' xe='" +
+                                     std::string(c.xe) + "'"));
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
+        EXPECT_NEAR(run.Value("woel", "system", "agk"), c.agk, 1e-3);
+        EXPECT_NEAR(run.Value("woel", "system", "bgk"), c.bgk, 1e-3);
+        EXPECT_NEAR(run.Value("woel", "system", "max_m"), c.max_m, 1e-3);
+        EXPECT_EQ(run.Count("aus Einzellast"), c.acts ? 1 : 0);
+    }
+}
+
+// --- the flat lintel's masonry and bearing
+// ---------------------------------------------------------
+
+// 17.5 / 37.5 cm, h = 34 cm, L = 1.76 + 0.0833 = 1.8433 m, q = 1.35 · 12 = 16.2 kN/m: M = 6.8807
+// kNm on d = 34 - 3.5 = 30.5 cm. The masonry counts with min(fk, 2.9), fd = fk / 1.5, the steel
+// at 5 per mille with fyd = 434.78 MN/m².
+//   fk 2.9 (and 5.6): b d² fd = 31.47 kNm, mu = 0.2186: eps_c = 2.580 per mille, x/d = 0.3404,
+//     ka = 0.4120, z = 26.417 cm, As = 688.07 / (26.417 · 43.478) = 0.5991 cm².
+//   fk 1.8: b d² fd = 19.535 kNm, mu = 0.3522 exceeds the 0.2961 that the masonry carries at 3.5
+//     per mille with x = 0.45 d: it would need compression steel: marked.
+//   no fk, or 0: nothing to count on: marked.
+// The shear holds in every case: A = 14.93 kN against zul_Q = 15.31 kN.
+TEST(FlatLintel, ItsMasonryCountsWithTheSmallerOfItsStrengthAnd2_9) {
+    const struct {
+        const char* fk;
+        double erf_as;  ///< none to compare where the design fails
+        const char* printed;
+    } cases[] = {{"fk='5.6'", 0.5991, "2.90"},
+                 {"fk='2.9'", 0.5991, "2.90"},
+                 {"fk='1.8'", NAN, "1.80"},
+                 {"fk='0'", NAN, "0.00"},
+                 {"", NAN, "0.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fk);
+        const Job run("M4", Item("flas",
+                                 "lns='1' b='0.175' d='0.375' h='0.34' lw='1.76' la='0.125' "
+                                 "mg='0' ggk='12' gqk='0'",
+                                 "<mateEC art='1' nameGrp='PP2' " + std::string(c.fk) +
+                                     " nameStahl='B500A' fkStahl='500'/>"));
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
+        const bool holds = !std::isnan(c.erf_as);
+        if (holds) EXPECT_NEAR(run.Value("flas", "bemessung", "erf_as"), c.erf_as, 2e-4);
+        EXPECT_LT(run.Value("flas", "bemessung", "ausnutz_a"), 1.0);
+        EXPECT_EQ(run.Marked("flas"), !holds);
+        EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), holds ? 0 : 1);
+        EXPECT_EQ(run.Count("|mit fk|=|" + std::string(c.printed) + "||MN/m²"), 1);
+    }
+}
+
+// A flat lintel bears on 11.5 cm at least, as a span of more than 3 m is not allowed: both mark it
+// and warn. A concrete one alike.
+TEST(FlatLintel, ItBearsOnAtLeast11_5cm) {
+    const struct {
+        const char* la;
+        const std::string& mate;
+        bool tooShort;
+    } cases[] = {{"0.05", Masonry, true},  {"0.1149", Masonry, true}, {"0.115", Masonry, false},
+                 {"0.24", Masonry, false}, {"0.1", Concrete, true},   {"0.115", Concrete, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.la) + c.mate);
+        const Job run("M4", Item("flas",
+                                 "lns='1' b='0.175' d='0.375' h='0.34' lw='1.0' mg='0' ggk='5' "
+                                 "gqk='1' la='" +
+                                     std::string(c.la) + "'",
+                                 c.mate));
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
+        EXPECT_EQ(run.Marked("flas"), c.tooShort);
+        EXPECT_EQ(run.Count("a < 11.5 cm nicht erlaubt"), c.tooShort ? 1 : 0);
+        EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), 0);
+    }
+}
+
+}  // namespace
