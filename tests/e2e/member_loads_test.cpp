@@ -204,6 +204,10 @@ TEST(Factors, APermanentFactorBelowOneEndsTheJob) {
 //     strut steepens to cot + tan = 185.73 / 81 = 2.2930, cot = 1.7074, θ = 30.4°: asw = 45.9 /
 //     (19 · 43.478 · 1.7074) = 3.255 cm²/m (3.19 at the flatter strut).
 //   ggk 150, gqk 75: q = 315, 94.5 kN at the face exceed 92.86 at 45°: marked, with the warning.
+//   ggk -225, gqk 0: lifted, q = 1.35 · (-225) = -303.75, V = -51.6375; the struts at the face
+//     carry 91.125 kN of either sign alike: cot + tan = 185.73 / 91.125 = 2.0381, cot = 1.2153,
+//     asw = 51.6375 / (19 · 43.478 · 1.2153) = 5.144 cm²/m, and the report shows that shear.
+//   ggk -240, gqk 0: q = -324, 97.2 kN at the face exceed 92.86: marked, and shown.
 // The same under an arch action whose floor loads the whole span (yd 0), without wall and own
 // weight, and a ring beam of 24 / 30 cm with d = 26 cm loaded by 1.5 hlq over the same span:
 // VRd,cc = 29.70 kN, VRd,max = 387.6 / (cot + tan), 193.8 at 45°.
@@ -240,6 +244,8 @@ TEST(Struts, TheShearAtTheSupportSetsTheStruts) {
         {"M5", "stur", lintel("ggk='100' gqk='50'"), 2.165, 74.4, false, false},
         {"M5", "stur", lintel("ggk='140' gqk='54'"), 3.255, 81.0, true, false},
         {"M5", "stur", lintel("ggk='150' gqk='75'"), NAN, 92.86, true, true},
+        {"M5", "stur", lintel("ggk='-225' gqk='0'"), 5.144, 91.1, true, false},
+        {"M5", "stur", lintel("ggk='-240' gqk='0'"), NAN, 92.86, true, true},
         {"M5", "stur", underArch("agk='140' aqk='54'"), 3.255, 81.0, true, false},
         {"M5", "stur", underArch("agk='150' aqk='75'"), NAN, 92.86, true, true},
         {"M6", "riba", ringBeam("400"), 8.367, 180.0, true, false},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -47,10 +48,11 @@ struct SConcreteShear {
     double ved_auflager = 0.0;  ///< shear at the face of the support, which the struts carry, kN
 
     /// Whether the shear at the support sets the struts: they were made steeper for it, up to
-    /// 45 degrees, or fail under it. The library rounds its resistances to single precision.
+    /// 45 degrees, or fail under it. The struts carry a shear of either sign, so its magnitude
+    /// counts. The library rounds its resistances to single precision.
     bool StrutAtSupport() const {
         constexpr double SinglePrecision = 1e-6;
-        return vrdmax > 0.0 && ved_auflager >= vrdmax * (1.0 - SinglePrecision);
+        return vrdmax > 0.0 && std::abs(ved_auflager) >= vrdmax * (1.0 - SinglePrecision);
     }
 };
 
