@@ -356,6 +356,44 @@ TEST(FlatLintel, ItsMasonryCountsWithTheSmallerOfItsStrengthAnd2_9) {
     }
 }
 
+// A flat lintel has all its steel at the bottom, so it must nowhere be bent upward: not by the loads
+// it is designed for, and not by a permanent load that lifts when the variable load is away.
+//   Uniform, L = 1.76 + 0.25 / 3 = 1.84333 m, L² / 8 = 0.42474: ggk -2, gqk 4: down q = -2 + 6 = 4,
+//   M = 1.6989; without the variable load q = 1.35 · (-2) = -2.7, M = -1.147: bent upward,
+//   marked. ggk 2, gqk 4: both sets bear down, M = (2.7 + 6) · 0.42474 = 3.6952, not marked.
+//   Arch action without wall whose floor covers the span, L = 1.67 m, L² / 8 = 0.34861, the flat
+//   lintel's own weight 0 (gw 0, putz 0): agk -2, aqk 4 gives 4 · 0.34861 = 1.3945 and lifts
+//   alike, marked; agk 2 gives 8.7 · 0.34861 = 3.0329 and is not.
+TEST(FlatLintel, APermanentLoadThatLiftsItAloneMarksIt) {
+    const std::string flat =
+        "lns='1' b='0.175' d='0.375' h='0.34' lw='1.76' la='0.125' gw='0' mg='0' ";
+    const std::string arch =
+        "<woel><gruppe name='W' lfw='1' b='24' lw='1.51' la='0.24' gamma_w='0' putz='0' md='1' "
+        "yd='0' gamma_g='1.35' gamma_q='1.5' ";
+    const std::string onArch =
+        "<flas><gruppe name='P' lns='1' b='0.175' d='0.375' h='0.34' lw='1.51' la='0.24' gw='0' "
+        "mg='1' nrw='1'>" +
+        Masonry + "</gruppe></flas>";
+    const struct {
+        std::string input;
+        double max_m;
+        bool lifted;
+    } cases[] = {
+        {Item("flas", flat + "ggk='-2' gqk='4'", Masonry), 1.6989, true},
+        {Item("flas", flat + "ggk='2' gqk='4'", Masonry), 3.6952, false},
+        {arch + "agk='-2' aqk='4'/></woel>" + onArch, 1.3945, true},
+        {arch + "agk='2' aqk='4'/></woel>" + onArch, 3.0329, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Job run("M4", c.input);
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
+        EXPECT_NEAR(run.Value("flas", "system", "max_m"), c.max_m, 1e-3);
+        EXPECT_EQ(run.Marked("flas"), c.lifted);
+        EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), c.lifted ? 1 : 0);
+    }
+}
+
 // A flat lintel bears on 11.5 cm at least, as a span of more than 3 m is not allowed: both mark it
 // and warn. A concrete one alike.
 TEST(FlatLintel, ItBearsOnAtLeast11_5cm) {

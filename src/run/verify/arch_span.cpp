@@ -39,6 +39,24 @@ double ZeroOfShear(const ArchSpan& span, double left, double right) {
     return before + (after - before) * shear / (shear - span.Shear(after));
 }
 
+/// Where the shear changes sign, so that the moment has an extreme: the supports, where it is 0,
+/// aside. None for a span without a length.
+std::vector<double> ShearZeros(const ArchSpan& span) {
+    if (!(span.length > 0.0 && std::isfinite(span.length))) return {};
+    std::vector<double> bounds{span.floor.von, span.floor.bis, span.point.von, span.point.bis};
+    for (int i = 0; i <= SearchSections; ++i) bounds.push_back(span.length / SearchSections * i);
+    std::erase_if(bounds, [](double x) { return std::isnan(x); });
+    std::sort(bounds.begin(), bounds.end());
+
+    std::vector<double> zeros;
+    for (std::size_t i = 1; i < bounds.size(); ++i) {
+        if (ShearChangesSign(span, bounds[i - 1], bounds[i])) {
+            zeros.push_back(ZeroOfShear(span, bounds[i - 1], bounds[i]));
+        }
+    }
+    return zeros;
+}
+
 }  // namespace
 
 double Streckenlast::LengthBetween(double a, double b) const {
@@ -81,23 +99,20 @@ double ArchSpan::Moment(double x) const {
 
 double ArchSpan::MaxMomentPosition() const {
     double position = length / 2.0;
-    if (!(length > 0.0 && std::isfinite(length))) return position;
-
-    std::vector<double> bounds{floor.von, floor.bis, point.von, point.bis};
-    for (int i = 0; i <= SearchSections; ++i) bounds.push_back(length / SearchSections * i);
-    std::erase_if(bounds, [](double x) { return std::isnan(x); });
-    std::sort(bounds.begin(), bounds.end());
-
     double largest = 0.0;
-    for (std::size_t i = 1; i < bounds.size(); ++i) {
-        if (!ShearChangesSign(*this, bounds[i - 1], bounds[i])) continue;
-        const double x = ZeroOfShear(*this, bounds[i - 1], bounds[i]);
+    for (const double x : ShearZeros(*this)) {
         if (const double magnitude = std::abs(Moment(x)); magnitude > largest) {
             largest = magnitude;
             position = x;
         }
     }
     return position;
+}
+
+double ArchSpan::LeastMoment() const {
+    double least = 0.0;
+    for (const double x : ShearZeros(*this)) least = std::min(least, Moment(x));
+    return least;
 }
 
 result::Pair ArchSpan::CheckSectionShear(double distance) const {

@@ -29,6 +29,9 @@ struct ArchSpan {
     /// Where the moment has its largest magnitude; mid-span when there is no load.
     double MaxMomentPosition() const;
 
+    /// The least moment anywhere on the span, kNm; 0 where the span is nowhere bent upward.
+    double LeastMoment() const;
+
     /// The shear at that distance from either support, positive like the support force.
     /// The member's own weight is not taken off.
     result::Pair CheckSectionShear(double distance) const;

@@ -83,8 +83,9 @@ int C1Berechnung::CalcFlas(int i) {
     erg.erf_as = erf_as;
     static_cast<result::SConcreteShear&>(erg) = *this;
 
-    // All of a flat lintel's steel lies in its shell at the bottom.
-    const bool needsTopSteel = erf_as2 > 0.0 || moment < 0.0;
+    // All of a flat lintel's steel lies in its shell at the bottom, so it must nowhere be bent
+    // upward, neither by the loads it is designed for nor by a lifting permanent load alone.
+    const bool needsTopSteel = erf_as2 > 0.0 || moment < 0.0 || erg.min_m < 0.0;
     // The report calls a section that fails the shear rule insufficient, and so do the results.
     const bool shearFails = !IsFulfilled(std::max(erg.ausnutz_a, erg.ausnutz_b));
     erg.fehler.querschnitt =

@@ -34,6 +34,9 @@ struct SSpanForces {
     Pair auflager_q{};    ///< characteristic support forces, variable, kN
     Pair quer_d{};        ///< design shear at the check sections, kN
     Pair quer_rand{};     ///< design shear at the faces of the supports, kN
+    /// The least design moment that the loads give anywhere on the span, of the loads that bear
+    /// down as of those that lift, kNm; 0 where the span is nowhere bent upward.
+    double min_m = 0.0;
 };
 
 /// The shear design of a concrete section; all 0 for masonry.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "run/verify/berechnung.h"
 #include "run/verify/combination.h"
 #include "run/verify/member.h"
@@ -9,7 +11,16 @@ namespace {
 result::SSpanForces UniformLoadForces(const input::SLintel& item) {
     const double length = SystemLength(item.lw, item.la);
     const UniformSpan design{length, GravityDesign(item.ggk, item.gqk, item).Total()};
-    result::SSpanForces forces{.syslen = length, .max_m = design.Moment(), .xm = length / 2.0};
+    // Where the loads that bear down and those that lift give moments of both signs, the one that
+    // is not designed for is still kept: a flat lintel cannot take it.
+    const double up = UniformSpan{length, Opposing(item.ggk, BearingDown(item.gqk), item).Total()}
+                          .Moment();
+    const double down =
+        UniformSpan{length, Adding(item.ggk, BearingDown(item.gqk), item).Total()}.Moment();
+    result::SSpanForces forces{.syslen = length,
+                               .max_m = design.Moment(),
+                               .xm = length / 2.0,
+                               .min_m = std::min({0.0, up, down})};
     forces.auflager_d.fill(design.Support());
     forces.auflager_g.fill(UniformSpan{length, item.ggk}.Support());
     forces.auflager_q.fill(UniformSpan{length, item.gqk}.Support());

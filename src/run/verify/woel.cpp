@@ -138,11 +138,17 @@ void SpreadPointLoad(const SWoel& item, SWoelErg& erg, C1Berechnung& context) {
     erg.peq = item.eqk / width;
 }
 
+/// The span under its design loads, and the least moment of both load sets.
+struct DesignSpans {
+    ArchSpan governing;
+    double leastMoment = 0.0;  ///< kNm, 0 where neither set bends the span upward
+};
+
 /// The span under its design loads. Every load bears down and takes its partial factors where it
 /// does; one that acts upward, which a negative input makes, relieves at its lower value. Loads
 /// that act upward in the end are designed for as well: the larger moment governs.
 template <class LoadCase>
-ArchSpan DesignSpan(const LoadCase& loadCase, const input::SItem& factors) {
+DesignSpans DesignSpan(const LoadCase& loadCase, const input::SItem& factors) {
     const ArchSpan down =
         loadCase([&](double g, double q) { return Adding(g, BearingDown(q), factors).Total(); });
     const ArchSpan up =
@@ -150,7 +156,8 @@ ArchSpan DesignSpan(const LoadCase& loadCase, const input::SItem& factors) {
     const auto largestMoment = [](const ArchSpan& span) {
         return std::abs(span.Moment(span.MaxMomentPosition()));
     };
-    return largestMoment(up) > largestMoment(down) ? up : down;
+    return {.governing = largestMoment(up) > largestMoment(down) ? up : down,
+            .leastMoment = std::min(down.LeastMoment(), up.LeastMoment())};
 }
 
 }  // namespace
@@ -199,8 +206,9 @@ SWoelErg C1Berechnung::CalcArchModel(const SWoel& item, const input::SLintel* me
     erg.auflager_g = loadCase([](double g, double /*q*/) { return g; }).Supports();
     erg.auflager_q = loadCase([](double /*g*/, double q) { return q; }).Supports();
 
-    const ArchSpan design =
+    const auto [design, leastMoment] =
         DesignSpan(loadCase, member ? static_cast<const input::SItem&>(*member) : item);
+    erg.min_m = leastMoment;
     erg.auflager_d = design.Supports();
     erg.xm = design.MaxMomentPosition();
     erg.max_m = design.Moment(erg.xm);
