@@ -152,6 +152,39 @@ TEST(ReinforcedMasonry, AMemberWithMomentsOfBothSignsGetsBothDesigned) {
     EXPECT_FALSE(run.Marked());
 }
 
+// A tie 100 / 30 cm, d = 25 cm, pulled between its layers, which lie 10 cm either side of the
+// centroid: each takes N / 2 ± M / 0.20 m, at fyd = 43.48 kN/cm². The face that the moment relieves
+// needs the most where the moment is least, which its range holds as well.
+//   Ng = 40, Mq = 3: N from 40 to 54 kN, M from 0 (the variable part absent) to 4.5 kNm. As1 =
+//   (27 + 22.5) / 43.48 = 1.138 cm² at 4.5 kNm; the other face 27 / 43.48 = 0.621 cm² at 0, where
+//   4.5 kNm would leave it (27 - 22.5) / 43.48 = 0.104.
+//   Ng = 30, Nq = 30, Mg = 5: N from 30 to 85.5 kN, M from 5 to 6.75 kNm. As1 = (42.75 + 33.75) /
+//   43.48 = 1.760 cm²; the other face (42.75 - 25) / 43.48 = 0.408 cm² at 5 kNm (0.207 at 6.75).
+// Both layers are pulled, so neither is compression steel.
+TEST(ReinforcedMasonry, ATieGetsTheSteelOfItsLeastMomentOnTheFaceThatTheMomentRelieves) {
+    const struct {
+        const char* forces;
+        double nd, md, erf_as, erf_as2;
+        const char* printed;
+    } cases[] = {
+        {"ng='40' mq='3'", 54.0, 4.5, 1.1385, 0.6210, "|erf.As2|=|0.62||cm²"},
+        {"ng='30' nq='30' mg='5'", 85.5, 6.75, 1.7595, 0.4083, "|erf.As2|=|0.41||cm²"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.forces);
+        const Job run(
+            "M7", "bema",
+            "lfb='1' b='1.0' d='0.30' h='0.25' ksp='0' kb='1' ks='0' " + Factors + c.forces);
+        ASSERT_EQ(run.Children("biegung"), 1);
+        EXPECT_NEAR(run.Value("biegung", "normalkraft"), c.nd, 1e-9);
+        EXPECT_NEAR(run.Value("biegung", "moment"), c.md, 1e-9);
+        EXPECT_NEAR(run.Value("biegung", "erf_as"), c.erf_as, 0.001);
+        EXPECT_NEAR(run.Value("biegung", "erf_as2"), c.erf_as2, 0.001);
+        EXPECT_EQ(run.Count(c.printed), 1);
+        EXPECT_FALSE(run.Marked());
+    }
+}
+
 // 100 / 30 cm, d = 25 cm, without a normal force. The design adds compression steel once the
 // compression zone reaches 0.45 d at 3.5 per mille: alpha 0.8095, ka 0.4160, mu = 0.8095 · 0.45 ·
 // (1 - 0.4160 · 0.45) = 0.2961, M = 0.2961 · 23.333 = 69.09 kNm. EN 1996-1-1 6.6.2 caps the

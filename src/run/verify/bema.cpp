@@ -29,14 +29,23 @@ DesignRange RangeOf(const input::SItem& factors, double permanent, double variab
     return {std::min(permanent, g) + std::min(0.0, q), std::max(permanent, g) + std::max(0.0, q)};
 }
 
-/// The moments to design: the largest of each sign that the member gets, the positive one first.
+/// The moments to design, one set for each sign that the member gets, the positive first: the
+/// largest of that sign, then the least that its range holds, down to 0. A member pulled between
+/// its layers needs the most steel on the face that the moment relieves where the moment is least.
 /// A member without a moment is designed for its normal force alone.
-std::vector<double> MomentsToDesign(DesignRange moment) {
-    std::vector<double> moments;
-    if (moment.most > 0.0) moments.push_back(moment.most);
-    if (moment.least < 0.0) moments.push_back(moment.least);
-    if (moments.empty()) moments.push_back(0.0);
-    return moments;
+std::vector<std::vector<double>> MomentsToDesign(DesignRange moment) {
+    const auto largestAndLeast = [](double largest, double least) {
+        return largest == least ? std::vector{largest} : std::vector{largest, least};
+    };
+    std::vector<std::vector<double>> bySign;
+    if (moment.most > 0.0) {
+        bySign.push_back(largestAndLeast(moment.most, std::max(moment.least, 0.0)));
+    }
+    if (moment.least < 0.0) {
+        bySign.push_back(largestAndLeast(moment.least, std::min(moment.most, 0.0)));
+    }
+    if (bySign.empty()) bySign.push_back({0.0});
+    return bySign;
 }
 
 /// Each moment is designed with both ends of the range of the normal force, the most compression
@@ -46,17 +55,18 @@ std::vector<double> NormalForcesToDesign(DesignRange normalForce) {
     return {normalForce.least, normalForce.most};
 }
 
-/// Of the designs of one moment, the one that the report shows: that with more tension steel, then
-/// more compression steel, then more strain of the masonry. Its compression steel is the most that
-/// any of them needs.
-SBemaBiegung ShownDesign(const std::vector<SBemaBiegung>& designs) {
+/// Of the designs of the largest moment of one sign, the one that the report shows: that with more
+/// tension steel, then more compression steel, then more strain of the masonry. Its steel on the
+/// other face is the most that any design of that sign needs, the lesser moments' included.
+SBemaBiegung ShownDesign(const std::vector<SBemaBiegung>& ofLargestMoment,
+                         const std::vector<SBemaBiegung>& ofSign) {
     const auto lessDemanding = [](const SBemaBiegung& a, const SBemaBiegung& b) {
         if (a.erf_as != b.erf_as) return a.erf_as < b.erf_as;
         if (a.erf_as2 != b.erf_as2) return a.erf_as2 < b.erf_as2;
         return std::abs(a.e_mauer) < std::abs(b.e_mauer);
     };
-    SBemaBiegung governing = *std::ranges::max_element(designs, lessDemanding);
-    governing.erf_as2 = std::ranges::max(designs, {}, &SBemaBiegung::erf_as2).erf_as2;
+    SBemaBiegung governing = *std::ranges::max_element(ofLargestMoment, lessDemanding);
+    governing.erf_as2 = std::ranges::max(ofSign, {}, &SBemaBiegung::erf_as2).erf_as2;
     return governing;
 }
 
@@ -70,10 +80,11 @@ int C1Berechnung::CalcBema(int i) {
 
     const DesignRange normalForces = RangeOf(item, item.ng, item.nq);
     const DesignRange shearForces = RangeOf(item, item.qg, item.qq);
-    const std::vector<double> moments = MomentsToDesign(RangeOf(item, item.mg, item.mq));
+    const std::vector<std::vector<double>> moments =
+        MomentsToDesign(RangeOf(item, item.mg, item.mq));
     // The joints hold by friction, so the shear counts on the least compression.
     erg.nd_schub = normalForces.most;
-    moment = moments.front();
+    moment = moments.front().front();
     normalkraft = erg.nd_schub;
     quer = Governing({shearForces.least, shearForces.most});
     // The material is shown whether or not the item is designed.
@@ -94,21 +105,26 @@ int C1Berechnung::CalcBema(int i) {
     bool designed = true;
     bool compressionSteel = false;
     std::vector<SBemaBiegung> designs;
-    for (const double m : moments) {
-        std::vector<SBemaBiegung> withEachNormalForce;
-        for (const double n : NormalForcesToDesign(normalForces)) {
-            fall.M = m;
-            fall.N = n;
-            designed = CalcBemessung(fall, item.mateEC) && designed;
-            compressionSteel = compressionSteel || NeedsCompressionSteel(*this);
-            withEachNormalForce.push_back({m, n, eps_m, eps_s, erf_as, erf_as2});
+    for (const std::vector<double>& ofOneSign : moments) {
+        std::vector<SBemaBiegung> ofLargestMoment;
+        std::vector<SBemaBiegung> ofSign;
+        for (const double m : ofOneSign) {
+            for (const double n : NormalForcesToDesign(normalForces)) {
+                fall.M = m;
+                fall.N = n;
+                designed = CalcBemessung(fall, item.mateEC) && designed;
+                compressionSteel = compressionSteel || NeedsCompressionSteel(*this);
+                ofSign.push_back({m, n, eps_m, eps_s, erf_as, erf_as2});
+                if (m == ofOneSign.front()) ofLargestMoment.push_back(ofSign.back());
+            }
         }
-        designs.push_back(ShownDesign(withEachNormalForce));
+        designs.push_back(ShownDesign(ofLargestMoment, ofSign));
     }
     erg.fehler.querschnitt = !designed || compressionSteel;
     iteration.d1 = fall.d1;
 
     const SBemaBiegung& first = designs.front();
+    moment = first.moment;
     normalkraft = first.normalkraft;
     erg.e_mauer = first.e_mauer;
     erg.e_stahl = first.e_stahl;
