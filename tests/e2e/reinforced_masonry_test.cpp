@@ -218,6 +218,29 @@ TEST(ReinforcedMasonry, MasonryThatWouldNeedCompressionSteelIsMarked) {
     }
 }
 
+// Where the two ends of the normal force ask for the most steel on different faces, each face gets
+// its most, and the report names the forces of the design that needs the compression steel.
+// Wall 100 / 24 cm, d = 19 cm, d2 = 5 cm, ng -20 (N -20 or -27), mg 40, mq 4: M = 60 kNm. At the
+// limit x = 0.45 d = 8.55 cm the masonry takes Fc = 0.8095 · 8.55 · 100 · 0.37333 = 258.4 kN at
+// z = 19 - 0.416 · 8.55 = 15.443 cm, 39.906 kNm about the tension steel. With zs1 = 7 cm:
+//   N -20: Ms = 61.4 kNm, As2 takes (61.4 - 39.906) / 0.14 = 153.5 kN at 3.5 · 3.55 / 8.55 =
+//   1.453 per mille, 290.6 MN/m²: 5.28 cm²; As1 = (258.4 + 153.5 - 20) / 43.48 = 9.01 cm².
+//   N -27: Ms = 61.89 kNm, As2 takes 157.0 kN: 5.40 cm²; As1 = (258.4 + 157.0 - 27) / 43.48 = 8.93.
+// So As1 9.01 goes with Nd -20, and As2 5.40 with Nd -27; both are shown, and the member is marked.
+TEST(ReinforcedMasonry, TheCompressionSteelNamesTheForcesThatNeedIt) {
+    const Job run("M7", "bema",
+                  "lfb='1' b='1.0' d='0.24' h='0.19' ksp='0' kb='1' ks='0' ng='-20' mg='40' "
+                  "mq='4' " +
+                      Factors);
+    EXPECT_NEAR(run.Value("biegung", "normalkraft"), -20.0, 1e-9);
+    EXPECT_NEAR(run.Value("biegung", "erf_as"), 9.01, 0.01);
+    EXPECT_NEAR(run.Value("biegung", "erf_as2"), 5.40, 0.01);
+    EXPECT_EQ(run.Count("|erf.As2|=|5.40||cm²"), 1);
+    EXPECT_EQ(run.Count("|mit Nd|=|-27.00||kN"), 1);
+    EXPECT_EQ(run.Count("|und Md|=|60.00||kNm"), 1);
+    EXPECT_TRUE(run.Marked());
+}
+
 // The shear stress of a lintel, a ring beam or a bema item of reinforced masonry lies over the
 // effective depth of its section, b d.
 //   Lintel 17.5 / 30 cm, d = 22 cm, lw 1.01, la 0.20: L = 1.01 + 0.1333 = 1.1433 m, q = 1.35 · 10

@@ -34,7 +34,9 @@ std::vector<result::SBemaBiegung> BendingDesigns(const result::SBemaErg& erg,
                                                   .e_mauer = erg.e_mauer,
                                                   .e_stahl = erg.e_stahl,
                                                   .erf_as = erg.erf_as,
-                                                  .erf_as2 = erg.erf_as2}};
+                                                  .erf_as2 = erg.erf_as2,
+                                                  .moment_as2 = erg.moment_as2,
+                                                  .normalkraft_as2 = erg.normalkraft_as2}};
     if (erg.gegenbiegung) designs.push_back(*erg.gegenbiegung);
     return designs;
 }
@@ -106,7 +108,15 @@ void PrintBending(Page& page, const result::SBemaErg& erg, const SWorkingValues&
         page.Print(bema::MasonryStrain, design.e_mauer);
         page.Print(bema::SteelStrain, design.e_stahl);
         page.Print(bema::TensionSteel, design.erf_as);
-        if (design.erf_as2 > 0.0) page.Print(bema::CompressionSteel, design.erf_as2);
+        if (design.erf_as2 > 0.0) {
+            page.Print(bema::CompressionSteel, design.erf_as2);
+            // The steel on the other face may come from another end of the ranges.
+            if (design.normalkraft_as2 != design.normalkraft ||
+                design.moment_as2 != design.moment) {
+                page.Print(bema::CompressionSteelNormalForce, design.normalkraft_as2);
+                page.Print(bema::CompressionSteelMoment, design.moment_as2);
+            }
+        }
         page.Break();
     }
 }

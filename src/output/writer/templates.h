@@ -234,6 +234,9 @@ inline constexpr Value CompressionSteel{Bending, 474};
 inline constexpr Block BendingBySign{590, 2};
 inline constexpr Plain PositiveBendingTitle{BendingBySign, 590};
 inline constexpr Plain NegativeBendingTitle{BendingBySign, 591};
+/// The normal force and moment of the design that needs As2, where they are not those shown.
+inline constexpr Value CompressionSteelNormalForce = Single<double>(594);
+inline constexpr Value CompressionSteelMoment = Single<double>(595);
 
 inline constexpr Block Shear{478, 7};
 inline constexpr Plain InPlaneTitle{Shear, 478};

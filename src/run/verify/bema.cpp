@@ -66,7 +66,14 @@ SBemaBiegung ShownDesign(const std::vector<SBemaBiegung>& ofLargestMoment,
         return std::abs(a.e_mauer) < std::abs(b.e_mauer);
     };
     SBemaBiegung governing = *std::ranges::max_element(ofLargestMoment, lessDemanding);
-    governing.erf_as2 = std::ranges::max(ofSign, {}, &SBemaBiegung::erf_as2).erf_as2;
+    // Where the design shown needs as much on the other face as any, the steel is its own.
+    const double mostAs2 = std::ranges::max(ofSign, {}, &SBemaBiegung::erf_as2).erf_as2;
+    const auto needsMost = [&](const SBemaBiegung& design) { return design.erf_as2 == mostAs2; };
+    const SBemaBiegung& mostOnOtherFace =
+        needsMost(governing) ? governing : *std::ranges::find_if(ofSign, needsMost);
+    governing.erf_as2 = mostOnOtherFace.erf_as2;
+    governing.moment_as2 = mostOnOtherFace.moment;
+    governing.normalkraft_as2 = mostOnOtherFace.normalkraft;
     return governing;
 }
 
@@ -130,6 +137,8 @@ int C1Berechnung::CalcBema(int i) {
     erg.e_stahl = first.e_stahl;
     erg.erf_as = first.erf_as;
     erg.erf_as2 = first.erf_as2;
+    erg.moment_as2 = first.moment_as2;
+    erg.normalkraft_as2 = first.normalkraft_as2;
     if (designs.size() > 1) erg.gegenbiegung = designs.back();
 
     // Every design ran with the same shear force and compression, so the last one's stresses hold.

@@ -128,6 +128,10 @@ struct SBemaBiegung {
     double e_stahl = 0.0;      ///< strain at As1, per mille
     double erf_as = 0.0;       ///< required As1, on the face that the moment pulls, cm²
     double erf_as2 = 0.0;      ///< required As2, on the other face, cm²
+    /// The moment and normal force of the design that needs that As2, kNm and kN: another end of
+    /// the ranges where that one asks for more on the other face.
+    double moment_as2 = 0.0;
+    double normalkraft_as2 = 0.0;
 };
 
 /// Reinforced masonry. The bending design in the record's own fields is that of the positive
@@ -139,6 +143,8 @@ struct SBemaErg {
     double e_stahl = 0.0;        ///< strain at As1, per mille
     double erf_as = 0.0;         ///< required As1, cm²
     double erf_as2 = 0.0;        ///< required As2, cm²
+    double moment_as2 = 0.0;      ///< the moment of the design that needs that As2, kNm
+    double normalkraft_as2 = 0.0; ///< and its normal force, kN
     double nd_schub = 0.0;       ///< the normal force that the shear strength counts on, kN
     double vorh_tau = 0.0;       ///< acting shear stress, MN/m²
     double zul_tau_fuge = 0.0;   ///< allowable shear stress for joint failure, MN/m²
