@@ -570,9 +570,9 @@ TEST(Bearing, AWallMoreSlenderThan27IsNotVerified) {
     } cases[] = {
         // 5.55 kN and the wall over l = 0.16 + 2 · 2.1 / 1.73 = 2.3739 m, 1.35 · 1.88 · 2.3739 ·
         // 2.1 = 12.652 kN. phi would be 0.025 and NRdc 19.10 kN.
-        {"27.39", wall("0.115", "4.2", "paufg='3' paufq='1'"), "27.39", 18.202},
+        {"27.39", wall("0.115", "4.2", "paufg='3' paufq='1'"), "27.391", 18.202},
         // phi would be negative
-        {"27.86", wall("0.175", "6.5", "paufg='10' paufq='5'"), "27.86", 55.663},
+        {"27.86", wall("0.175", "6.5", "paufg='10' paufq='5'"), "27.857", 55.663},
     };
     std::vector<std::string> items;
     for (const auto& c : cases) items.push_back(c.item);
@@ -586,7 +586,7 @@ TEST(Bearing, AWallMoreSlenderThan27IsNotVerified) {
         EXPECT_NEAR(run.Number(k, "halbe", "nedc"), c.load, 0.001);
         EXPECT_EQ(run.Number(k, "halbe", "nrdc"), 0.0);
         EXPECT_GT(run.Number(k, "halbe", "ausnutz"), 1.0);
-        EXPECT_THAT(run.Section(k), Contains(std::string("Schlankheit λ = ρ2 * hw / t =  ") +
+        EXPECT_THAT(run.Section(k), Contains(std::string("Schlankheit λ = ρ2 * hw / t = ") +
                                              c.slenderness + " > 27|Nachweis nicht erfüllt !"));
         EXPECT_THAT(run.Section(k), Contains("λ > 27 => Nachweis nicht erbracht."));
         // Neither a reduction nor a resistance that the norm does not define is printed.
@@ -618,7 +618,7 @@ TEST(Bearing, TheHalfStoreyCheckSaysWhatItAssumes) {
     for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
         EXPECT_THAT(run.Section(k),
                     Contains(std::string("(Annahme: Wand oben und unten durch Massivdecken "
-                                         "gehalten, ρ2 =  ") +
+                                         "gehalten, ρ2 = ") +
                              cases[k].rho + ")"))
             << cases[k].dw;
         EXPECT_THAT(run.Section(k), testing::Not(Contains(testing::HasSubstr("zweiseitig"))));

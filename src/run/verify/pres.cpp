@@ -194,8 +194,9 @@ struct PadChoice {
     bool sized = false;     ///< some length suffices
 };
 
-/// The shortest pad that holds its load, starting from the length that the bearing load needs and
-/// growing in steps; or, when no length will do, the first one tried.
+/// The first pad that holds its load, starting from the length that the bearing load needs without
+/// enhancement and growing by whole centimetres, so that it may be longer than the shortest that
+/// would hold; or, when no length will do, the first one tried.
 PadChoice ChoosePad(const SPres& item, const SPresErg& erg, double strength) {
     const std::optional<double> required =
         RequiredLength(item, erg.pl_d, erg.unter_a, erg.fd_wirk, PadWidth(item));
@@ -288,7 +289,8 @@ Block BlockOfLength(const SPres& item, const SPresErg& erg, double fromAbove, do
 
 /// Sizes the block of stronger masonry that spreads the load, and the weight of a pad on it, until
 /// the wall's own masonry holds. It is at least as long as what it carries, and grows by whole
-/// units until the wall under it holds its load, the wall on it included.
+/// units until the wall under it holds its load, the wall on it included. An entered length that
+/// covers the required one stands, and is checked as it is.
 void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     const double fromAbove = erg.unter_a + values.kissen_g;
     // The block bears on the wall's whole thickness, however wide a pad on it is.
@@ -299,19 +301,19 @@ void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values)
     const bool entered = IsLonger(item.unter_l_inp, erg.unter_l_erf);
     const double wholeUnits = StepsToCover(erg.unter_l_erf - FirstUnitLength, UnitLength);
     const auto lengthAt = [&](int step) {
-        return entered ? item.unter_l_inp + step * UnitLength
-                       : FirstUnitLength + (wholeUnits + step) * UnitLength;
+        return entered ? item.unter_l_inp : FirstUnitLength + (wholeUnits + step) * UnitLength;
     };
+    const int steps = entered ? 0 : MaxBlockSteps;
 
     const Block first = BlockOfLength(item, erg, fromAbove, lengthAt(0));
     std::optional<Block> sized;
-    for (int step = 0; required && !sized && step <= MaxBlockSteps; ++step) {
+    for (int step = 0; required && !sized && step <= steps; ++step) {
         const Block block = step == 0 ? first : BlockOfLength(item, erg, fromAbove, lengthAt(step));
         if (block.Holds()) sized = block;
     }
     const Block& block = sized.value_or(first);
 
-    erg.hoeher_fehler = !sized;
+    erg.hoeher_fehler = !required || (!sized && !entered);
     erg.unter_l_gew = block.length;
     erg.unter_buendig = block.place.flush;
     erg.unter_h_erf = block.requiredHeight;
@@ -320,7 +322,7 @@ void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values)
     values.hoeher_n = block.load;
     erg.hoeher_a = erg.nedcu = values.hoeher_n;
     erg.hoeher_sigma = Stress(values.hoeher_n, erg.unter_l_gew * item.dw);
-    if (sized) erg.nrdcu = block.resistance;
+    if (sized || (entered && required)) erg.nrdcu = block.resistance;
 }
 
 /// The slenderness of a wall held at head and foot by concrete floors, DIN EN 1996-3/NA, 4.2.2.

@@ -69,10 +69,10 @@ TEST(WritePres, ReportAndResultsAgreeOnEveryCheck) {
         {"the line load alone is too much for any pad", Pres("paufg='150' plg='500'"), "-- -",
          "---"},
         {"and for any block", Pres("paufg='150' plg='500'", Stronger), "- --", "---"},
-        // The entered 0.368 m fail by the wall on them, 150.34 kN against 150.14 kN; a unit more,
-        // 0.618 m, 0.375 m high, carry 150 + 2.4 (0.675 · 0.618 - 0.06) = 150.86 kN of 252.14 kN.
-        {"an entered block that fails by its own weight grows",
-         Pres("paufg='150' tl='0.3' unter_l_inp='0.368'", Stronger), "- ++", "-++"},
+        // The entered 0.368 m fail by the wall on them, 150.34 kN against 150.14 kN, and stand as
+        // entered: the engineer chose them.
+        {"an entered block that fails by its own weight",
+         Pres("paufg='150' tl='0.3' unter_l_inp='0.368'", Stronger), "- -+", "--+"},
         // 0.9 · 9 / 0.24 = 33.75 > 27: no resistance, and so no verdict line against one.
         {"too slender to be verified", Pres("paufg='100' hw='9'"), "+  -", "+"},
     };
