@@ -348,7 +348,9 @@ TEST(FlatLintel, ItsMasonryCountsWithTheSmallerOfItsStrengthAnd2_9) {
                                      " nameStahl='B500A' fkStahl='500'/>"));
         ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
         const bool holds = !std::isnan(c.erf_as);
-        if (holds) EXPECT_NEAR(run.Value("flas", "bemessung", "erf_as"), c.erf_as, 2e-4);
+        if (holds) {
+            EXPECT_NEAR(run.Value("flas", "bemessung", "erf_as"), c.erf_as, 2e-4);
+        }
         EXPECT_LT(run.Value("flas", "bemessung", "ausnutz_a"), 1.0);
         EXPECT_EQ(run.Marked("flas"), !holds);
         EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), holds ? 0 : 1);
