@@ -358,8 +358,8 @@ TEST(FlatLintel, ItsMasonryCountsWithTheSmallerOfItsStrengthAnd2_9) {
     }
 }
 
-// A flat lintel has all its steel at the bottom, so it must nowhere be bent upward: not by the loads
-// it is designed for, and not by a permanent load that lifts when the variable load is away.
+// A flat lintel has all its steel at the bottom, so it must nowhere be bent upward: not by the
+// loads it is designed for, and not by a permanent load that lifts when the variable load is away.
 //   Uniform, L = 1.76 + 0.25 / 3 = 1.84333 m, L² / 8 = 0.42474: ggk -2, gqk 4: down q = -2 + 6 = 4,
 //   M = 1.6989; without the variable load q = 1.35 · (-2) = -2.7, M = -1.147: bent upward,
 //   marked. ggk 2, gqk 4: both sets bear down, M = (2.7 + 6) · 0.42474 = 3.6952, not marked.

@@ -137,20 +137,20 @@ struct SBemaBiegung {
 /// Reinforced masonry. The bending design in the record's own fields is that of the positive
 /// moment, or of the only sign of moment that the member gets.
 struct SBemaErg {
-    std::string sText;           ///< unused
-    bool ok = false;             ///< the shear check ran and is fulfilled
-    double e_mauer = 0.0;        ///< masonry strain, per mille, compression negative
-    double e_stahl = 0.0;        ///< strain at As1, per mille
-    double erf_as = 0.0;         ///< required As1, cm²
-    double erf_as2 = 0.0;        ///< required As2, cm²
-    double moment_as2 = 0.0;      ///< the moment of the design that needs that As2, kNm
-    double normalkraft_as2 = 0.0; ///< and its normal force, kN
-    double nd_schub = 0.0;       ///< the normal force that the shear strength counts on, kN
-    double vorh_tau = 0.0;       ///< acting shear stress, MN/m²
-    double zul_tau_fuge = 0.0;   ///< allowable shear stress for joint failure, MN/m²
-    double zul_tau_stein = 0.0;  ///< the same for unit failure
-    double zul_tau = 0.0;        ///< the governing one; 0 without a shear force
-    double ausnutz = 0.0;        ///< shear utilisation
+    std::string sText;             ///< unused
+    bool ok = false;               ///< the shear check ran and is fulfilled
+    double e_mauer = 0.0;          ///< masonry strain, per mille, compression negative
+    double e_stahl = 0.0;          ///< strain at As1, per mille
+    double erf_as = 0.0;           ///< required As1, cm²
+    double erf_as2 = 0.0;          ///< required As2, cm²
+    double moment_as2 = 0.0;       ///< the moment of the design that needs that As2, kNm
+    double normalkraft_as2 = 0.0;  ///< and its normal force, kN
+    double nd_schub = 0.0;         ///< the normal force that the shear strength counts on, kN
+    double vorh_tau = 0.0;         ///< acting shear stress, MN/m²
+    double zul_tau_fuge = 0.0;     ///< allowable shear stress for joint failure, MN/m²
+    double zul_tau_stein = 0.0;    ///< the same for unit failure
+    double zul_tau = 0.0;          ///< the governing one; 0 without a shear force
+    double ausnutz = 0.0;          ///< shear utilisation
     /// The design of the negative moment, when the member gets moments of both signs.
     std::optional<SBemaBiegung> gegenbiegung;
     SFehler fehler;

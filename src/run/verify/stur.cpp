@@ -13,8 +13,8 @@ result::SSpanForces UniformLoadForces(const input::SLintel& item) {
     const UniformSpan design{length, GravityDesign(item.ggk, item.gqk, item).Total()};
     // Where the loads that bear down and those that lift give moments of both signs, the one that
     // is not designed for is still kept: a flat lintel cannot take it.
-    const double up = UniformSpan{length, Opposing(item.ggk, BearingDown(item.gqk), item).Total()}
-                          .Moment();
+    const double up =
+        UniformSpan{length, Opposing(item.ggk, BearingDown(item.gqk), item).Total()}.Moment();
     const double down =
         UniformSpan{length, Adding(item.ggk, BearingDown(item.gqk), item).Total()}.Moment();
     result::SSpanForces forces{.syslen = length,
