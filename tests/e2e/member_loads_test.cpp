@@ -13,6 +13,7 @@
 
 #include "kxdom/host.h"
 #include "support/files.h"
+#include "support/job_run.h"
 #include "support/process.h"
 #include "support/rtf.h"
 #include "support/session.h"
@@ -23,47 +24,14 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 
-/// One job of one module, run through the program.
-struct Job {
-    Job(const char* module, const std::string& input) {
-        const std::string job = folder.Write("job.xml", support::Job(module, input));
-        outcome = support::RunTolmar({"--out", folder.Path(), job});
-        if (outcome.exitCode != 0) return;
-        document = std::make_unique<kxdom::Document>(support::Read(folder / "job.result.xml"),
-                                                     folder / "job.result.xml");
-        lines = support::RtfLines(support::Read(folder / "job.rtf"));
-    }
-
-    KXElement Gruppe(const char* tag) const {
-        return KXDOM_FindFirstChild(
-            KXDOM_FindFirstChild(KXDOM_FindFirstChild(document->Root(), "result"), tag), "gruppe");
-    }
-    double Value(const char* tag, const char* element, const char* key) const {
-        return KXDOM_GetDouble(KXDOM_FindFirstChild(Gruppe(tag), element), key);
-    }
-    bool Marked(const char* tag) const { return KXDOM_GetInt(Gruppe(tag), "fehler") == 1; }
-    int Count(const std::string& piece) const {
-        int count = 0;
-        for (const std::string& line : lines) count += support::Count(line, piece);
-        return count;
-    }
-
-    support::TempFolder folder;
-    support::Outcome outcome;
-    std::unique_ptr<kxdom::Document> document;
-    std::vector<std::string> lines;
-};
+using Job = support::JobRun;
+using support::OneItem;
 
 const std::string Concrete =
     "<mateEC art='0' nameBeton='C20/25' fkBeton='20' nameStahl='B500A' fkStahl='500'/>";
 const std::string Masonry =
     "<mateEC art='1' nameGrp='KS 12' fk='5.6' fvk0='0.22' fbtcal='0.39' nameStahl='B500A' "
     "fkStahl='500'/>";
-
-std::string Item(const char* tag, const std::string& keys, const std::string& mate = "") {
-    return "<" + std::string(tag) + "><gruppe name='P' " + keys + ">" + mate + "</gruppe></" + tag +
-           ">";
-}
 
 // --- loads that relieve --------------------------------------------------------------------------
 
@@ -94,13 +62,13 @@ TEST(RelievingLoads, AGravityLoadCountsWhereItBearsDown) {
         std::string input;
         double max_m;
     } cases[] = {
-        {"M5", "stur", Item("stur", lintel + "ggk='15' gqk='6.5'", Concrete), 15.0},
-        {"M5", "stur", Item("stur", lintel + "ggk='16' gqk='-6'", Concrete), 10.8},
-        {"M5", "stur", Item("stur", lintel + "ggk='-4' gqk='12'", Concrete), 7.0},
-        {"M5", "stur", Item("stur", lintel + "ggk='-10' gqk='2'", Concrete), -6.75},
-        {"M4", "flas", Item("flas", flat + "ggk='9' gqk='-3.5'", Masonry), 5.1605},
-        {"M3", "woel", Item("woel", arch + "agk='10' aqk='-4'"), 4.7063},
-        {"M3", "woel", Item("woel", arch + "agk='-4' aqk='12'"), 4.8805},
+        {"M5", "stur", OneItem("stur", lintel + "ggk='15' gqk='6.5'", Concrete), 15.0},
+        {"M5", "stur", OneItem("stur", lintel + "ggk='16' gqk='-6'", Concrete), 10.8},
+        {"M5", "stur", OneItem("stur", lintel + "ggk='-4' gqk='12'", Concrete), 7.0},
+        {"M5", "stur", OneItem("stur", lintel + "ggk='-10' gqk='2'", Concrete), -6.75},
+        {"M4", "flas", OneItem("flas", flat + "ggk='9' gqk='-3.5'", Masonry), 5.1605},
+        {"M3", "woel", OneItem("woel", arch + "agk='10' aqk='-4'"), 4.7063},
+        {"M3", "woel", OneItem("woel", arch + "agk='-4' aqk='12'"), 4.8805},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
@@ -108,7 +76,7 @@ TEST(RelievingLoads, AGravityLoadCountsWhereItBearsDown) {
         ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
         EXPECT_NEAR(run.Value(c.tag, "system", "max_m"), c.max_m, 1e-4);
     }
-    const Job floor("M3", Item("woel", arch + "agk='10' aqk='-4'"));
+    const Job floor("M3", OneItem("woel", arch + "agk='10' aqk='-4'"));
     EXPECT_NEAR(floor.Value("woel", "system", "aqk"), -3.34, 1e-9);
 }
 
@@ -139,7 +107,7 @@ TEST(RelievingLoads, EachSideOfARingBeamTakesEveryLoadAtItsWorseValue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
-        const Job run("M6", Item("riba", beam + c.keys, Concrete));
+        const Job run("M6", OneItem("riba", beam + c.keys, Concrete));
         ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
         EXPECT_NEAR(run.Value("riba", "system", "max_m"), c.max_m, 1e-3);
         EXPECT_THAT(
@@ -168,11 +136,12 @@ TEST(Factors, APermanentFactorBelowOneEndsTheJob) {
         std::string input;
         const char* refused;  ///< the item's place in the message; none when the job runs
     } cases[] = {
-        {"M5", Item("stur", lintel + "gamma_g='0.9'", Concrete), "gamma_g in stur \"P\""},
-        {"M5", Item("stur", lintel + "gamma_g='1.0'", Concrete), nullptr},
-        {"M4", Item("stur", lintel + "gamma_g='0.9'", Concrete), nullptr},
+        {"M5", OneItem("stur", lintel + "gamma_g='0.9'", Concrete), "gamma_g in stur \"P\""},
+        {"M5", OneItem("stur", lintel + "gamma_g='1.0'", Concrete), nullptr},
+        {"M4", OneItem("stur", lintel + "gamma_g='0.9'", Concrete), nullptr},
         {"M4", arch, "gamma_g in woel \"W\""},
-        {"M7", Item("bema", "lfb='1' b='1' d='0.365' h='0.3' kb='1' gamma_g='0.5' gamma_q='1.5'"),
+        {"M7",
+         OneItem("bema", "lfb='1' b='1' d='0.365' h='0.3' kb='1' gamma_g='0.5' gamma_q='1.5'"),
          "gamma_g in bema \"P\""},
     };
     for (const auto& c : cases) {
@@ -186,7 +155,7 @@ TEST(Factors, APermanentFactorBelowOneEndsTheJob) {
             EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
         }
     }
-    const Job one("M5", Item("stur", lintel + "gamma_g='1.0'", Concrete));
+    const Job one("M5", OneItem("stur", lintel + "gamma_g='1.0'", Concrete));
     EXPECT_NEAR(one.Value("stur", "system", "max_m"), 12.375, 1e-9);
 }
 
@@ -219,18 +188,18 @@ TEST(Struts, TheShearAtTheSupportSetsTheStruts) {
         "b='0.115' d='0.30' h='0.26' lw='0.6' la='0.3' gamma_g='1.35' "
         "gamma_q='1.5' mit='0' ";
     const auto lintel = [&](const char* loads) {
-        return Item("stur", "lns='1' mg='0' " + section + loads, Concrete);
+        return OneItem("stur", "lns='1' mg='0' " + section + loads, Concrete);
     };
     const auto underArch = [&](const char* loads) {
         return "<woel><gruppe name='W' lfw='1' b='24' gamma_w='0' putz='0' md='1' yd='0' " +
                std::string(loads) + " gamma_g='1.35' gamma_q='1.5'/></woel>" +
-               Item("stur", "lns='1' mg='1' nrw='1' gw='0' " + section, Concrete);
+               OneItem("stur", "lns='1' mg='1' nrw='1' gw='0' " + section, Concrete);
     };
     const auto ringBeam = [](const char* hlq) {
-        return Item("riba",
-                    "lnr='1' b='0.24' d='0.30' h='0.26' dd='0' lw='0.6' la='0.3' q='0' hlq='" +
-                        std::string(hlq) + "' gamma_g='1.35' gamma_q='1.5' mit='0'",
-                    Concrete);
+        return OneItem("riba",
+                       "lnr='1' b='0.24' d='0.30' h='0.26' dd='0' lw='0.6' la='0.3' q='0' hlq='" +
+                           std::string(hlq) + "' gamma_g='1.35' gamma_q='1.5' mit='0'",
+                       Concrete);
     };
     const struct {
         const char* module;
@@ -304,11 +273,11 @@ TEST(ArchAction, APointLoadBesideTheOpeningCountsWithItsSpreadOverTheSpan) {
                  {"1.3", 2.0408, 2.0408, 1.5337, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xe);
-        const Job run("M3", Item("woel",
-                                 "lfw='1' b='24' lw='1.51' la='0.24' gamma_w='12' "
-                                 "putz='0.25' me='1' egk='20' eqk='10' ye='0.8' mp='1' "
-                                 "mg='1' gamma_g='1.35' gamma_q='1.5' xe='" +
-                                     std::string(c.xe) + "'"));
+        const Job run("M3", OneItem("woel",
+                                    "lfw='1' b='24' lw='1.51' la='0.24' gamma_w='12' "
+                                    "putz='0.25' me='1' egk='20' eqk='10' ye='0.8' mp='1' "
+                                    "mg='1' gamma_g='1.35' gamma_q='1.5' xe='" +
+                                        std::string(c.xe) + "'"));
         ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
         EXPECT_NEAR(run.Value("woel", "system", "agk"), c.agk, 1e-3);
         EXPECT_NEAR(run.Value("woel", "system", "bgk"), c.bgk, 1e-3);
@@ -341,11 +310,11 @@ TEST(FlatLintel, ItsMasonryCountsWithTheSmallerOfItsStrengthAnd2_9) {
                  {"", NAN, "0.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fk);
-        const Job run("M4", Item("flas",
-                                 "lns='1' b='0.175' d='0.375' h='0.34' lw='1.76' la='0.125' "
-                                 "mg='0' ggk='12' gqk='0'",
-                                 "<mateEC art='1' nameGrp='PP2' " + std::string(c.fk) +
-                                     " nameStahl='B500A' fkStahl='500'/>"));
+        const Job run("M4", OneItem("flas",
+                                    "lns='1' b='0.175' d='0.375' h='0.34' lw='1.76' la='0.125' "
+                                    "mg='0' ggk='12' gqk='0'",
+                                    "<mateEC art='1' nameGrp='PP2' " + std::string(c.fk) +
+                                        " nameStahl='B500A' fkStahl='500'/>"));
         ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
         const bool holds = !std::isnan(c.erf_as);
         if (holds) {
@@ -381,8 +350,8 @@ TEST(FlatLintel, APermanentLoadThatLiftsItAloneMarksIt) {
         double max_m;
         bool lifted;
     } cases[] = {
-        {Item("flas", flat + "ggk='-2' gqk='4'", Masonry), 1.6989, true},
-        {Item("flas", flat + "ggk='2' gqk='4'", Masonry), 3.6952, false},
+        {OneItem("flas", flat + "ggk='-2' gqk='4'", Masonry), 1.6989, true},
+        {OneItem("flas", flat + "ggk='2' gqk='4'", Masonry), 3.6952, false},
         {arch + "agk='-2' aqk='4'/></woel>" + onArch, 1.3945, true},
         {arch + "agk='2' aqk='4'/></woel>" + onArch, 3.0329, false},
     };
@@ -407,11 +376,11 @@ TEST(FlatLintel, ItBearsOnAtLeast11_5cm) {
                  {"0.24", Masonry, false}, {"0.1", Concrete, true},   {"0.115", Concrete, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.la) + c.mate);
-        const Job run("M4", Item("flas",
-                                 "lns='1' b='0.175' d='0.375' h='0.34' lw='1.0' mg='0' ggk='5' "
-                                 "gqk='1' la='" +
-                                     std::string(c.la) + "'",
-                                 c.mate));
+        const Job run("M4", OneItem("flas",
+                                    "lns='1' b='0.175' d='0.375' h='0.34' lw='1.0' mg='0' ggk='5' "
+                                    "gqk='1' la='" +
+                                        std::string(c.la) + "'",
+                                    c.mate));
         ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
         EXPECT_EQ(run.Marked("flas"), c.tooShort);
         EXPECT_EQ(run.Count("a < 11.5 cm nicht erlaubt"), c.tooShort ? 1 : 0);

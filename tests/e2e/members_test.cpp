@@ -10,6 +10,7 @@
 
 #include "kxdom/host.h"
 #include "support/files.h"
+#include "support/job_run.h"
 #include "support/process.h"
 #include "support/rtf.h"
 #include "support/session.h"
@@ -21,35 +22,18 @@ using testing::IsSupersetOf;
 using testing::Not;
 
 /// One item of a kind, run on its own through the program.
-struct Member {
-    Member(const char* module, const char* tag, const std::string& gruppe,
-           const std::string& mate) {
-        const std::string input = "<" + std::string(tag) + "><gruppe name='P' " + gruppe +
-                                  "><mateEC " + mate + "/></gruppe></" + tag + ">";
-        const std::string job = folder.Write("job.xml", support::Job(module, input));
-        const support::Outcome outcome = support::RunTolmar({"--out", folder.Path(), job});
+struct Member : support::JobRun {
+    Member(const char* module, const char* tag, const std::string& gruppe, const std::string& mate)
+        : JobRun(module, support::OneItem(tag, gruppe, "<mateEC " + mate + "/>")), tag(tag) {
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-        const std::string xml = support::Read(folder / "job.result.xml");
-        document = std::make_unique<kxdom::Document>(xml, folder / "job.result.xml");
-        gruppe_ = KXDOM_FindFirstChild(
-            KXDOM_FindFirstChild(KXDOM_FindFirstChild(document->Root(), "result"), tag), "gruppe");
-        lines = support::RtfLines(support::Read(folder / "job.rtf"));
     }
 
     double Value(const char* element, const char* key) const {
-        return KXDOM_GetDouble(KXDOM_FindFirstChild(gruppe_, element), key);
+        return JobRun::Value(tag, element, key);
     }
-    bool Marked() const { return KXDOM_GetInt(gruppe_, "fehler") == 1; }
-    int Count(const std::string& piece) const {
-        int count = 0;
-        for (const std::string& line : lines) count += support::Count(line, piece);
-        return count;
-    }
+    bool Marked() const { return JobRun::Marked(tag); }
 
-    support::TempFolder folder;
-    std::unique_ptr<kxdom::Document> document;
-    KXElement gruppe_ = 0;
-    std::vector<std::string> lines;
+    const char* tag;
 };
 
 const std::string Masonry =

@@ -15,6 +15,7 @@
 
 #include "kxdom/host.h"
 #include "support/files.h"
+#include "support/job_run.h"
 #include "support/process.h"
 #include "support/rtf.h"
 #include "support/session.h"
@@ -28,46 +29,21 @@ const std::string Masonry =
     "art='1' nameGrp='KS 12' fk='5.6' fvk0='0.22' fbtcal='0.39' nameStahl='B500A' fkStahl='500'";
 
 /// One item of a kind, run on its own through the program, with its results and report lines.
-struct Job {
+struct Job : support::JobRun {
     Job(const char* module, const char* tag, const std::string& gruppe,
-        const std::string& mate = Masonry) {
-        const std::string input = "<" + std::string(tag) + "><gruppe name='P' " + gruppe +
-                                  "><mateEC " + mate + "/></gruppe></" + tag + ">";
-        const std::string job = folder.Write("job.xml", support::Job(module, input));
-        const support::Outcome outcome = support::RunTolmar({"--out", folder.Path(), job});
+        const std::string& mate = Masonry)
+        : JobRun(module, support::OneItem(tag, gruppe, "<mateEC " + mate + "/>")), tag(tag) {
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-        const std::string xml = support::Read(folder / "job.result.xml");
-        document = std::make_unique<kxdom::Document>(xml, folder / "job.result.xml");
-        gruppe_ = KXDOM_FindFirstChild(
-            KXDOM_FindFirstChild(KXDOM_FindFirstChild(document->Root(), "result"), tag), "gruppe");
-        lines = support::RtfLines(support::Read(folder / "job.rtf"));
     }
 
     /// The key of the n-th child of that name, from 0.
     double Value(const char* element, const char* key, int n = 0) const {
-        KXElement child = KXDOM_FindFirstChild(gruppe_, element);
-        for (int i = 0; i < n && child != 0; ++i) child = KXDOM_FindNextChild(child, element);
-        return KXDOM_GetDouble(child, key);
+        return JobRun::Value(tag, element, key, n);
     }
-    int Children(const char* element) const {
-        int count = 0;
-        for (KXElement child = KXDOM_FindFirstChild(gruppe_, element); child != 0;
-             child = KXDOM_FindNextChild(child, element)) {
-            ++count;
-        }
-        return count;
-    }
-    bool Marked() const { return KXDOM_GetInt(gruppe_, "fehler") == 1; }
-    int Count(const std::string& piece) const {
-        int count = 0;
-        for (const std::string& line : lines) count += support::Count(line, piece);
-        return count;
-    }
+    int Children(const char* element) const { return JobRun::Children(tag, element); }
+    bool Marked() const { return JobRun::Marked(tag); }
 
-    support::TempFolder folder;
-    std::unique_ptr<kxdom::Document> document;
-    KXElement gruppe_ = 0;
-    std::vector<std::string> lines;
+    const char* tag;
 };
 
 const std::string Factors = "gamma_g='1.35' gamma_q='1.5' gamma_m='1.5' gamma_s='1.15' ";
