@@ -486,10 +486,13 @@ void FlasLaws(const Item& item, const Outcome& o, Faults& faults) {
         }
     }
     // One verdict: the report warns that the section does not suffice exactly when the results
-    // fail, unless it warns of a span or bearing that is not allowed instead.
+    // fail. A warning of a span or bearing that is not allowed may stand in for it, but never
+    // where the shear rule fails.
     const bool warned = Mentions(o, "Querschnitt reicht nicht aus");
+    const bool shearFails = std::max(a, b) > 1.0;
     const bool notAllowed = Mentions(o, "nicht erlaubt");
-    faults.Check(warned == (std::max(a, b) > 1.0 || o.failed) || (o.failed && notAllowed), item,
+    faults.Check(warned == (shearFails || o.failed) || (o.failed && notAllowed && !shearFails),
+                 item,
                  "the warning disagrees with the utilisations " + Number(a) + ", " + Number(b));
     // Each shear line's sign is the relation of its resistance to the larger support force.
     for (const std::string& line : o.report) {
