@@ -11,12 +11,16 @@ using namespace shapes;
 
 namespace {
 
-/// The designed section. Heights count up from its lower edge, which is the one next to As1.
+/// The designed section. Heights count from the edge next to As1, the face that the moment pulls:
+/// the lower one, or the upper one for a negative moment.
 struct Section {
     const input::SBema& item;
     const result::SBemaErg& erg;
 
     double Cover() const { return item.d - item.h; }
+
+    /// The sketch's y of a height; y grows downward from the lower edge.
+    double Y(double height) const { return erg.moment < 0.0 ? height - item.d : -height; }
 
     /// Per mille; linear from the masonry at the top through the level of As1.
     double StrainAt(double height) const {
@@ -29,8 +33,8 @@ struct Section {
         return Cover() + item.h * erg.e_stahl / (erg.e_stahl - erg.e_mauer);
     }
 
-    /// Calls `draw` with the height of each layer of steel that is needed. The upper face also
-    /// holds the tension steel of a negative moment, which a member with both signs has.
+    /// Calls `draw` with the height of each layer of steel that is needed. The face away from As1
+    /// also holds the tension steel of the moment of the other sign, where the member has both.
     template <typename Draw>
     void ForEachLayer(Draw draw) const {
         const bool pulledFromAbove = erg.gegenbiegung && erg.gegenbiegung->erf_as > 0.0;
@@ -41,18 +45,19 @@ struct Section {
 
 void DrawSection(const Section& section) {
     const double b = section.item.b;
-    const double top = -section.item.d;
+    const double d = section.item.d;
     Select(Fill::Light);
-    DrawRectangle({0.0, b}, 0.0, top);
-    DrawLine({0.0, top - 0.01}, {0.001, top - 0.01});  // margin
+    DrawRectangle({0.0, b}, 0.0, -d);
+    DrawLine({0.0, -d - 0.01}, {0.001, -d - 0.01});  // margin
     Select(Fill::Grey);
-    DrawRectangle({0.0, b}, -section.NeutralAxis(), top);
+    DrawRectangle({0.0, b}, section.Y(section.NeutralAxis()), section.Y(d));
 
     constexpr double HalfBar = 0.005;
     const Extent steel{section.Cover(), b - section.Cover()};
     Select(Pen::Dashed);
-    section.ForEachLayer(
-        [&](double height) { DrawRectangle(steel, -height + HalfBar, -height - HalfBar); });
+    section.ForEachLayer([&](double height) {
+        DrawRectangle(steel, section.Y(height) + HalfBar, section.Y(height) - HalfBar);
+    });
     Select(Pen::Solid);
 }
 
@@ -66,12 +71,14 @@ void DrawStrains(const Section& section) {
     if (!std::isfinite(edgeStrain) || !std::isfinite(scale)) return;
 
     const auto onStrainLine = [&](double height) {
-        return Point{zero - section.StrainAt(height) * scale, -height};
+        return Point{zero - section.StrainAt(height) * scale, section.Y(height)};
     };
+    const auto onZeroLine = [&](double height) { return Point{zero, section.Y(height)}; };
     Select(Fill::Light);
-    DrawPolygon({{left, 0.0}, {zero, 0.0}, {zero, -d}, onStrainLine(d)});
+    DrawPolygon({{left, section.Y(0.0)}, onZeroLine(0.0), onZeroLine(d), onStrainLine(d)});
     Select(Pen::Dashed);
-    section.ForEachLayer([&](double height) { DrawLine(onStrainLine(height), {zero, -height}); });
+    section.ForEachLayer(
+        [&](double height) { DrawLine(onStrainLine(height), onZeroLine(height)); });
 }
 
 }  // namespace

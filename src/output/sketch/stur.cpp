@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <vector>
+
 #include "output/sketch/opening.h"
 #include "output/sketch/skizze.h"
+#include "run/verify/berechnung.h"
 
 namespace tolmar {
 
@@ -18,8 +22,19 @@ int C1Skizze::PlotSturSystem(int i) {
     const Extent section = opening.Section(item.b, item.d);
     const double cover = item.d - item.h;
     DrawRectangle(section, 0.0, -item.d);
-    DrawCircle({section.left + cover, -cover}, BarRadius);
-    DrawCircle({section.right - cover, -cover}, BarRadius);
+    // The bars lie on each face that a designed moment pulls: the underside for a positive one.
+    const std::vector<result::SSturBiegung> designs = m_berechnung.aSturErg.at(i).Biegungen();
+    const auto pulls = [&](bool underside) {
+        return std::ranges::any_of(designs, [&](const result::SSturBiegung& design) {
+            return (design.moment >= 0.0) == underside;
+        });
+    };
+    for (const bool underside : {true, false}) {
+        if (!pulls(underside)) continue;
+        const double level = underside ? -cover : -item.d + cover;
+        DrawCircle({section.left + cover, level}, BarRadius);
+        DrawCircle({section.right - cover, level}, BarRadius);
+    }
     DrawMarginDot({section.right, wallDepth});
     return 1;
 }

@@ -102,8 +102,7 @@ void PrintBending(Page& page, const result::SBemaErg& erg, const SWorkingValues&
         if (designs.size() == 1) {
             page.Print(bema::BendingTitle);
         } else {
-            page.Print(design.moment > 0.0 ? bema::PositiveBendingTitle
-                                           : bema::NegativeBendingTitle);
+            page.Print(design.moment > 0.0 ? PositiveBendingTitle : NegativeBendingTitle);
         }
         page.Print(bema::MasonryStrain, design.e_mauer);
         page.Print(bema::SteelStrain, design.e_stahl);

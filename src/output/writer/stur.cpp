@@ -22,6 +22,13 @@ void StoreResults(KXElement gruppe, const result::SSturErg& erg, double quer) {
                {"vorh_tau", erg.vorh_tau},
                {"zul_tau", erg.zul_tau},
                {"erf_asw", erg.erf_asw}});
+    // A lintel bent both ways has a design for each sign, the positive first.
+    if (!erg.gegenbiegung) return;
+    for (const result::SSturBiegung& design : erg.Biegungen()) {
+        AddValues(
+            gruppe, "biegung",
+            {{"moment", design.moment}, {"erf_as", design.erf_as}, {"erf_as2", design.erf_as2}});
+    }
 }
 
 void PrintPointLoad(Page& page, const input::SWoel& arch) {
@@ -50,11 +57,30 @@ void PrintMasonryShear(Page& page, const SWorkingValues& values) {
     if (values.zul_tau_stein > MinUnitStrength) page.Print(stur::UnitFailure, values.zul_tau_stein);
 }
 
+void PrintSteel(Page& page, const result::SSturBiegung& design) {
+    page.Print(stur::TensionSteel, design.erf_as);
+    if (design.erf_as2 > 0.0) page.Print(stur::CompressionSteel, design.erf_as2);
+}
+
+/// A lintel bent both ways shows each design under its sign, with its moment and the face that
+/// this pulls, which its tension steel As1 lies on.
+void PrintBending(Page& page, const result::SSturErg& erg) {
+    if (!erg.gegenbiegung) {
+        PrintSteel(page, {erg.max_m, erg.erf_as, erg.erf_as2});
+        return;
+    }
+    for (const result::SSturBiegung& design : erg.Biegungen()) {
+        const bool positive = design.moment > 0.0;
+        page.Print(positive ? PositiveBendingTitle : NegativeBendingTitle);
+        page.Print(positive ? stur::PositiveMoment : stur::NegativeMoment, design.moment);
+        PrintSteel(page, design);
+    }
+}
+
 void PrintDesign(Page& page, const input::SStur& item, const result::SSturErg& erg,
                  const SWorkingValues& values) {
     PrintMaterial(page, MaterialWithFck, item.mateEC);
-    page.Print(stur::TensionSteel, erg.erf_as);
-    if (erg.erf_as2 > 0.0) page.Print(stur::CompressionSteel, erg.erf_as2);
+    PrintBending(page, erg);
     page.Gap();
     if (values.iStahlbeton) {
         PrintConcreteShear(page, values.quer, erg);

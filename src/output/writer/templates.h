@@ -45,6 +45,10 @@ inline constexpr Plain SystemSubtitle = Single(340);
 inline constexpr Plain GeometryTitle = Single(413);
 inline constexpr Plain LoadsTitle = Single(25);
 inline constexpr Plain DesignTitle = Single(99);
+/// The titles of the two bending designs of a member with moments of both signs.
+inline constexpr Block BendingBySign{590, 2};
+inline constexpr Plain PositiveBendingTitle{BendingBySign, 590};
+inline constexpr Plain NegativeBendingTitle{BendingBySign, 591};
 
 // Warnings
 
@@ -159,6 +163,10 @@ inline constexpr Value PointHeight{Arch.block, 95};
 inline constexpr Block Bending{529, 2};
 inline constexpr Value TensionSteel{Bending, 529};
 inline constexpr Value CompressionSteel{Bending, 530};
+/// The moment of each design of a lintel with moments of both signs, with the face that it pulls.
+inline constexpr Block MomentBySign{620, 2};
+inline constexpr Value PositiveMoment{MomentBySign, 620};
+inline constexpr Value NegativeMoment{MomentBySign, 621};
 
 inline constexpr Block Shear{394, 3};
 inline constexpr Value JointFailure{Shear, 394};
@@ -230,10 +238,6 @@ inline constexpr Value MasonryStrain{Bending, 471};
 inline constexpr Value SteelStrain{Bending, 472};
 inline constexpr Value TensionSteel{Bending, 473};
 inline constexpr Value CompressionSteel{Bending, 474};
-/// The titles of the two designs of a member with moments of both signs.
-inline constexpr Block BendingBySign{590, 2};
-inline constexpr Plain PositiveBendingTitle{BendingBySign, 590};
-inline constexpr Plain NegativeBendingTitle{BendingBySign, 591};
 /// The normal force and moment of the design that needs As2, where they are not those shown.
 inline constexpr Value CompressionSteelNormalForce = Single<double>(594);
 inline constexpr Value CompressionSteelMoment = Single<double>(595);

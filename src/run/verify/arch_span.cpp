@@ -115,6 +115,12 @@ double ArchSpan::LeastMoment() const {
     return least;
 }
 
+double ArchSpan::GreatestMoment() const {
+    double greatest = 0.0;
+    for (const double x : ShearZeros(*this)) greatest = std::max(greatest, Moment(x));
+    return greatest;
+}
+
 result::Pair ArchSpan::CheckSectionShear(double distance) const {
     // The triangle is symmetric, so each section carries as much of it as the other.
     const auto loadBetween = [&](double a, double b) {

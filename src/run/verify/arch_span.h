@@ -32,6 +32,9 @@ struct ArchSpan {
     /// The least moment anywhere on the span, kNm; 0 where the span is nowhere bent upward.
     double LeastMoment() const;
 
+    /// The greatest moment anywhere on the span, kNm; 0 where the span is nowhere bent downward.
+    double GreatestMoment() const;
+
     /// The shear at that distance from either support, positive like the support force.
     /// The member's own weight is not taken off.
     result::Pair CheckSectionShear(double distance) const;

@@ -131,7 +131,7 @@ int C1Berechnung::CalcBema(int i) {
     iteration.d1 = fall.d1;
 
     const SBemaBiegung& first = designs.front();
-    moment = first.moment;
+    moment = erg.moment = first.moment;
     normalkraft = first.normalkraft;
     erg.e_mauer = first.e_mauer;
     erg.e_stahl = first.e_stahl;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// The result records, one per component kind. Positions count from the left support line.
 namespace tolmar::result {
@@ -37,6 +38,8 @@ struct SSpanForces {
     /// The least design moment that the loads give anywhere on the span, of the loads that bear
     /// down as of those that lift, kNm; 0 where the span is nowhere bent upward.
     double min_m = 0.0;
+    /// The greatest one, kNm; 0 where the span is nowhere bent downward.
+    double max_pos_m = 0.0;
 };
 
 /// The shear design of a concrete section; all 0 for masonry.
@@ -81,10 +84,31 @@ struct SWoelErg : SSpanForces {
     double peqk = 0.0;  ///< always 0
 };
 
-/// Lintel.
+/// The bending design of a lintel for the moment of one sign.
+struct SSturBiegung {
+    double moment = 0.0;   ///< design moment, kNm, positive where it pulls the underside
+    double erf_as = 0.0;   ///< required steel on the face that the moment pulls, cm²
+    double erf_as2 = 0.0;  ///< required steel on the other face, cm²
+};
+
+/// Lintel. Its own bending fields are the design of `max_m`, the moment of larger magnitude, which
+/// the shear design goes with.
 struct SSturErg : SSpanForces, SConcreteShear {
-    double erf_as = 0.0;         ///< required tension steel, cm²
-    double erf_as2 = 0.0;        ///< required compression steel, cm²
+    /// The designs for bending, the positive moment's first: that of `max_m` alone, or, where the
+    /// lintel gets moments of both signs, one for each.
+    std::vector<SSturBiegung> Biegungen() const {
+        std::vector<SSturBiegung> designs{{max_m, erf_as, erf_as2}};
+        if (gegenbiegung) {
+            designs.insert(gegenbiegung->moment > 0.0 ? designs.begin() : designs.end(),
+                           *gegenbiegung);
+        }
+        return designs;
+    }
+
+    double erf_as = 0.0;   ///< required tension steel, cm²
+    double erf_as2 = 0.0;  ///< required compression steel, cm²
+    /// The design of the moment of the other sign, where the lintel gets both.
+    std::optional<SSturBiegung> gegenbiegung;
     double vorh_tau = 0.0;       ///< masonry: acting shear stress, MN/m²
     double zul_tau = 0.0;        ///< masonry: governing allowable shear stress, MN/m²
     double ausnutz_fuge = 0.0;   ///< masonry: utilisation for joint failure
@@ -139,6 +163,7 @@ struct SBemaBiegung {
 struct SBemaErg {
     std::string sText;             ///< unused
     bool ok = false;               ///< the shear check ran and is fulfilled
+    double moment = 0.0;           ///< the design moment of these fields, kNm
     double e_mauer = 0.0;          ///< masonry strain, per mille, compression negative
     double e_stahl = 0.0;          ///< strain at As1, per mille
     double erf_as = 0.0;           ///< required As1, cm²

@@ -11,8 +11,8 @@ namespace {
 result::SSpanForces UniformLoadForces(const input::SLintel& item) {
     const double length = SystemLength(item.lw, item.la);
     const UniformSpan design{length, GravityDesign(item.ggk, item.gqk, item).Total()};
-    // Where the loads that bear down and those that lift give moments of both signs, the one that
-    // is not designed for is still kept: a flat lintel cannot take it.
+    // Where the loads that bear down and those that lift give moments of both signs, both are kept:
+    // a lintel is designed for each, and a flat lintel cannot take the upward one.
     const double up =
         UniformSpan{length, Opposing(item.ggk, BearingDown(item.gqk), item).Total()}.Moment();
     const double down =
@@ -20,13 +20,21 @@ result::SSpanForces UniformLoadForces(const input::SLintel& item) {
     result::SSpanForces forces{.syslen = length,
                                .max_m = design.Moment(),
                                .xm = length / 2.0,
-                               .min_m = std::min({0.0, up, down})};
+                               .min_m = std::min({0.0, up, down}),
+                               .max_pos_m = std::max({0.0, up, down})};
     forces.auflager_d.fill(design.Support());
     forces.auflager_g.fill(UniformSpan{length, item.ggk}.Support());
     forces.auflager_q.fill(UniformSpan{length, item.gqk}.Support());
     forces.quer_d.fill(design.ShearAt(CheckSectionDistance(item.la, item.h)));
     forces.quer_rand.fill(design.ShearAt(SupportFaceDistance(item.la)));
     return forces;
+}
+
+/// The moment of the other sign than the governing one, where the loads give one; 0 otherwise.
+double OpposingMoment(const result::SSpanForces& forces) {
+    if (forces.max_m > 0.0) return forces.min_m;
+    if (forces.max_m < 0.0) return forces.max_pos_m;
+    return 0.0;
 }
 
 }  // namespace
@@ -60,11 +68,24 @@ int C1Berechnung::CalcStur(int i) {
 
     SBemessungsfall fall = SectionOf(item);
     fall.sigma = NormalStress(auflager, item.b, item.la);
-    fall.M = moment;
     fall.V = quer;
     fall.VAuflager = Governing(erg.quer_rand);
-    const bool designed = CalcBemessung(fall, item.mateEC);
-    const bool needsMasonryCompressionSteel = !iStahlbeton && NeedsCompressionSteel(*this);
+    // The moment of the other sign is designed first, so that the working values, the shear design
+    // with them, are those of the governing moment, as for a lintel bent one way only.
+    bool designed = true;
+    bool needsMasonryCompressionSteel = false;
+    const auto design = [&](double m) {
+        fall.M = m;
+        designed = CalcBemessung(fall, item.mateEC) && designed;
+        needsMasonryCompressionSteel =
+            needsMasonryCompressionSteel || (!iStahlbeton && NeedsCompressionSteel(*this));
+    };
+    erg.gegenbiegung.reset();
+    if (const double other = OpposingMoment(erg); other != 0.0) {
+        design(other);
+        erg.gegenbiegung = result::SSturBiegung{other, erf_as, erf_as2};
+    }
+    design(moment);
     erg.fehler.querschnitt = !designed || needsMasonryCompressionSteel || !HasSpan(item);
     erg.fehler.zuLang = erg.syslen > MaxLintelSpan;
     erg.erf_as = erf_as;

@@ -138,10 +138,11 @@ void SpreadPointLoad(const SWoel& item, SWoelErg& erg, C1Berechnung& context) {
     erg.peq = item.eqk / width;
 }
 
-/// The span under its design loads, and the least moment of both load sets.
+/// The span under its design loads, and the least and greatest moments of both load sets.
 struct DesignSpans {
     ArchSpan governing;
-    double leastMoment = 0.0;  ///< kNm, 0 where neither set bends the span upward
+    double leastMoment = 0.0;     ///< kNm, 0 where neither set bends the span upward
+    double greatestMoment = 0.0;  ///< kNm, 0 where neither set bends the span downward
 };
 
 /// The span under its design loads. Every load bears down and takes its partial factors where it
@@ -157,7 +158,8 @@ DesignSpans DesignSpan(const LoadCase& loadCase, const input::SItem& factors) {
         return std::abs(span.Moment(span.MaxMomentPosition()));
     };
     return {.governing = largestMoment(up) > largestMoment(down) ? up : down,
-            .leastMoment = std::min(down.LeastMoment(), up.LeastMoment())};
+            .leastMoment = std::min(down.LeastMoment(), up.LeastMoment()),
+            .greatestMoment = std::max(down.GreatestMoment(), up.GreatestMoment())};
 }
 
 }  // namespace
@@ -206,9 +208,10 @@ SWoelErg C1Berechnung::CalcArchModel(const SWoel& item, const input::SLintel* me
     erg.auflager_g = loadCase([](double g, double /*q*/) { return g; }).Supports();
     erg.auflager_q = loadCase([](double /*g*/, double q) { return q; }).Supports();
 
-    const auto [design, leastMoment] =
+    const auto [design, leastMoment, greatestMoment] =
         DesignSpan(loadCase, member ? static_cast<const input::SItem&>(*member) : item);
     erg.min_m = leastMoment;
+    erg.max_pos_m = greatestMoment;
     erg.auflager_d = design.Supports();
     erg.xm = design.MaxMomentPosition();
     erg.max_m = design.Moment(erg.xm);
