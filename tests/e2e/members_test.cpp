@@ -28,9 +28,11 @@ struct Member : support::JobRun {
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     }
 
-    double Value(const char* element, const char* key) const {
-        return JobRun::Value(tag, element, key);
+    /// The key of the n-th child of that name, from 0.
+    double Value(const char* element, const char* key, int n = 0) const {
+        return JobRun::Value(tag, element, key, n);
     }
+    int Children(const char* element) const { return JobRun::Children(tag, element); }
     bool Marked() const { return JobRun::Marked(tag); }
 
     const char* tag;
@@ -360,6 +362,112 @@ TEST(Lintel, MasonryThatNeedsCompressionSteelIsMarked) {
         EXPECT_EQ(run.Marked(), c.marked);
         EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), c.marked ? 1 : 0);
     }
+}
+
+const std::string Concrete =
+    "art='0' nameBeton='C20/25' fkBeton='20' nameStahl='B500A' fkStahl='500'";
+
+const std::string Lintel =
+    "lns='1' b='0.24' d='0.24' h='0.20' lw='1.76' la='0.24' gamma_g='1.35' gamma_q='1.5' ";
+
+// 24 / 24 cm, d = 20 cm, L = 1.76 + 0.16 = 1.92 m, C20/25 with fcd = 0.85 · 20 / 1.5 = 11.333
+// MN/m², b d² fcd = 108.8 kNm, B500A at fyd = 434.78 MN/m² and at most 20 per mille, where these
+// small moments leave it; the concrete as a parabola below 2 per mille.
+//   Uniform ggk -4, gqk 6: bearing down -4 · 1.0 + 6 · 1.5 = 5.0 kN/m, M = 5 · 1.92² / 8 = 2.304
+//   kNm, mu = 0.02118: eps_c = 1.049, xi = 0.0498, ka 0.3510, z = 19.650 cm, As = 230.4 / (19.650
+//   · 43.478) = 0.2697 cm² at the bottom. Lifting -4 · 1.35 = -5.4 kN/m: M = -2.488 kNm, mu =
+//   0.02287: eps_c = 1.097, xi = 0.0520, z = 19.634 cm, As = 0.2915 cm² at the top. The upward
+//   moment is the larger: it keeps the shear, V = -5.4 · (0.96 - 0.08 - 0.10) = -4.212 kN.
+//   Arch action of a wall 24 cm of 12 kN/m³ with 0.2 kN/m² of plaster each side, 3.28 kN/m², up to
+//   0.866 · 1.92 = 1.6627 m: 5.454 kN/m at the apex; a floor of 10 + 5 kN/m at 0.5 m over 1.92 -
+//   1.155 · 0.5 = 1.3425 m; the lintel's 0.24 · (0.24 · 25 + 0.4) = 1.536 kN/m; and egk -20 kN at
+//   the middle, 0.3 m up, spread over 1.1547 · 0.3 = 0.3464 m, below the triangle's sides, so it
+//   takes no wall along. Lifting, everything that bears down at 1.0 and the load at 1.35: at the
+//   middle 5.454 · 1.92² / 12 + 1.536 · 1.92² / 8 + 10 · 1.3425 (0.48 - 1.3425 / 8) - 27 (0.48 -
+//   0.3464 / 8) = 1.675 + 0.708 + 4.191 - 11.791 = -5.217 kNm: eps_c = 1.739, xi = 0.0800, ka
+//   0.3673, z = 19.412 cm, As = 0.6181 cm² at the top. Bearing down, the wall, the lintel and
+//   the floor's permanent part at 1.35, its variable part at 1.5, the load at 1.0: A = (7.068 +
+//   3.981 + 28.193 - 20) / 2 = 9.621 kN; the shear 9.621 - 2.0736 x - 3.8346 x² - 21 (x -
+//   0.28875) vanishes at x = 0.6166 m, left of the load, where M = 5.932 - 0.394 - 0.300 - 1.128
+//   = 4.110 kNm: eps_c = 1.488, xi = 0.0692, ka 0.3608, z = 19.500 cm, As = 0.4847 cm² at the
+//   bottom.
+TEST(Lintel, EachSignOfMomentGetsItsDesignOnTheFaceThatItPulls) {
+    const std::string arch = support::OneItem(
+        "woel",
+        "lfw='1' b='24' lw='1.76' la='0.24' gamma_w='12' putz='0.2' md='1' agk='10' aqk='5' "
+        "yd='0.5' me='1' egk='-20' eqk='0' ye='0.3' xe='0' gamma_g='1.35' gamma_q='1.5'");
+    const struct {
+        const char* what;
+        std::string input;
+        double positive, positiveAs, negative, negativeAs;
+        double quer;
+    } cases[] = {
+        {"uniform load",
+         support::OneItem("stur", Lintel + "mg='0' ggk='-4' gqk='6'", "<mateEC " + Concrete + "/>"),
+         2.304, 0.2697, -2.488, 0.2915, -4.212},
+        {"arch action with a lifting point load",
+         arch + support::OneItem("stur", Lintel + "mg='1' nrw='1' gw='25'",
+                                 "<mateEC " + Concrete + "/>"),
+         4.110, 0.4847, -5.217, 0.6181, NAN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const support::JobRun run("M5", c.input);
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
+        ASSERT_EQ(run.Children("stur", "biegung"), 2);
+        EXPECT_NEAR(run.Value("stur", "biegung", "moment", 0), c.positive, 0.001);
+        EXPECT_NEAR(run.Value("stur", "biegung", "erf_as", 0), c.positiveAs, 0.001);
+        EXPECT_NEAR(run.Value("stur", "biegung", "moment", 1), c.negative, 0.001);
+        EXPECT_NEAR(run.Value("stur", "biegung", "erf_as", 1), c.negativeAs, 0.001);
+        // The results' own design stays that of the larger moment, which the shear goes with.
+        EXPECT_NEAR(run.Value("stur", "system", "max_m"), c.negative, 0.001);
+        EXPECT_NEAR(run.Value("stur", "bemessung", "erf_as"), c.negativeAs, 0.001);
+        if (!std::isnan(c.quer)) {
+            EXPECT_NEAR(run.Value("stur", "bemessung", "quer"), c.quer, 1e-9);
+        }
+        EXPECT_FALSE(run.Marked("stur"));
+        EXPECT_THAT(run.lines, IsSupersetOf({"Biegebemessung (positives Moment)",
+                                             "Biegebemessung (negatives Moment)"}));
+        EXPECT_EQ(run.Count("Zugseite unten"), 1);
+        EXPECT_EQ(run.Count("Zugseite oben"), 1);
+        EXPECT_EQ(run.Count("erf.As1"), 2);
+    }
+    const Member uniform("M5", "stur", Lintel + "mg='0' ggk='-4' gqk='6'", Concrete);
+    EXPECT_THAT(uniform.lines, IsSupersetOf({"Moment||Md|=|2.30||kNm||Zugseite unten",
+                                             "Biegung||erf.As1|=|0.27||cm²||gewählt",
+                                             "Moment||Md|=|-2.49||kNm||Zugseite oben",
+                                             "Biegung||erf.As1|=|0.29||cm²||gewählt"}));
+}
+
+// A lintel bent one way keeps its one design and its page: the moment of either sign alone, from
+// ggk 0, gqk 4 (1.5 · 4 = 6 kN/m, 2.765 kNm) and from ggk -3, gqk 0 (-1.35 · 3 = -4.05 kN/m,
+// -1.866 kNm). With ggk -3, gqk 6 the lintel gets both, -3 + 1.5 · 6 = 6 kN/m and -4.05 kN/m:
+// each design is that of the lintel bent its way alone, and the larger moment, the positive,
+// keeps the results' own design and the masonry shear, V = 6 · (0.96 - 0.18) = 4.68 kN.
+TEST(Lintel, MasonryBentBothWaysTakesTheDesignOfEachSignAlone) {
+    const Member down("M5", "stur", Lintel + "mg='0' ggk='0' gqk='4'", Masonry);
+    const Member up("M5", "stur", Lintel + "mg='0' ggk='-3' gqk='0'", Masonry);
+    const Member both("M5", "stur", Lintel + "mg='0' ggk='-3' gqk='6'", Masonry);
+    for (const Member* one : {&down, &up}) {
+        EXPECT_EQ(one->Children("biegung"), 0);
+        EXPECT_EQ(one->Count("Biegebemessung"), 0);
+        EXPECT_EQ(one->Count("Zugseite"), 0);
+        EXPECT_EQ(one->Count("erf.As1"), 1);
+    }
+    EXPECT_NEAR(down.Value("system", "max_m"), 2.7648, 1e-9);
+    EXPECT_NEAR(up.Value("system", "max_m"), -1.86624, 1e-9);
+    ASSERT_EQ(both.Children("biegung"), 2);
+    EXPECT_NEAR(both.Value("biegung", "moment", 0), 2.7648, 1e-9);
+    EXPECT_NEAR(both.Value("biegung", "moment", 1), -1.86624, 1e-9);
+    EXPECT_GT(up.Value("bemessung", "erf_as"), 0.0);
+    EXPECT_EQ(both.Value("biegung", "erf_as", 0), down.Value("bemessung", "erf_as"));
+    EXPECT_EQ(both.Value("biegung", "erf_as", 1), up.Value("bemessung", "erf_as"));
+    for (const char* key : {"erf_as", "erf_as2", "quer", "vorh_tau", "zul_tau", "ausnutz_fuge"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(both.Value("bemessung", key), down.Value("bemessung", key));
+    }
+    EXPECT_NEAR(both.Value("bemessung", "quer"), 4.68, 1e-9);
+    EXPECT_FALSE(both.Marked());
 }
 
 // L = lw + 2 la / 3: 2.8 + 0.2 = 3.0 m is allowed, 2.801 + 0.2 = 3.001 m is not; a lintel and a

@@ -1,6 +1,9 @@
 // Arch action, lintel and flat lintel. All figures are worked out by hand for one opening, 1.8 m
 // wide with bearings of 0.3 m: the span is 2 m and the member reaches from -0.2 to 2.2.
 
+#include <optional>
+#include <vector>
+
 #include "sketch_fixture.h"
 
 namespace tolmar {
@@ -106,6 +109,37 @@ TEST_F(OpeningSketch, LintelLiesOnOpenWallsBesideItsSection) {
                 Contains(AllOf(Covers(1.9, 2.2, 0.2, 0.2), Field(&emf::Shape::pen, 0xFFFFFFU))));
     EXPECT_THAT(picture.All(emf::Kind::Arc),
                 ElementsAre(Covers(2.74, 2.76, -0.06, -0.04), Covers(2.89, 2.91, -0.06, -0.04)));
+}
+
+// The section lies at 2.7 to 2.95, 0.4 high, its bars 0.05 inside its faces: at y = -0.05 under
+// the underside that a positive moment pulls, at -0.35 under the upper face that a negative one
+// pulls.
+TEST_F(OpeningSketch, LintelBarsLieOnEachFaceThatADesignedMomentPulls) {
+    const auto bottom =
+        ElementsAre(Covers(2.74, 2.76, -0.06, -0.04), Covers(2.89, 2.91, -0.06, -0.04));
+    const auto top =
+        ElementsAre(Covers(2.74, 2.76, -0.36, -0.34), Covers(2.89, 2.91, -0.36, -0.34));
+    const auto both =
+        ElementsAre(Covers(2.74, 2.76, -0.06, -0.04), Covers(2.89, 2.91, -0.06, -0.04),
+                    Covers(2.74, 2.76, -0.36, -0.34), Covers(2.89, 2.91, -0.36, -0.34));
+    result::SSturErg& erg = berechnung.aSturErg[Item];
+    const struct {
+        const char* what;
+        double max_m;
+        std::optional<result::SSturBiegung> other;
+        testing::Matcher<std::vector<emf::Shape>> bars;
+    } cases[] = {
+        {"positive", 2.3, std::nullopt, bottom},
+        {"negative", -2.5, std::nullopt, top},
+        {"negative governs, positive too", -2.5, result::SSturBiegung{2.3, 0.27, 0}, both},
+        {"positive governs, negative too", 2.3, result::SSturBiegung{-1.2, 0.15, 0}, both},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        erg.max_m = c.max_m;
+        erg.gegenbiegung = c.other;
+        EXPECT_THAT(Draw(&C1Skizze::PlotSturSystem).All(emf::Kind::Arc), c.bars);
+    }
 }
 
 TEST_F(OpeningSketch, BarsAreRoundWhateverTheCover) {

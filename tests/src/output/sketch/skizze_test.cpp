@@ -302,6 +302,25 @@ TEST_F(StrainSketch, AMemberBentBothWaysShowsTheSteelOfBothFaces) {
     EXPECT_THAT(Polygons(Draw(&C1Skizze::PlotBema)), upperLayer);
 }
 
+TEST_F(StrainSketch, ANegativeMomentIsDrawnFromTheUpperFace) {
+    // The strains of CompressionZoneEndsWhereTheStrainChangesSign, of a negative moment: As1 lies
+    // 0.2 under the upper face, at y = -0.8, the masonry's -3 per mille at the lower edge, y = 0,
+    // and the strain is 0 at 0.7 from the upper face, y = -0.3. The diagram mirrors the same way.
+    result.moment = -2;
+    result.e_mauer = -3;
+    result.e_stahl = 5;
+    result.erf_as = 1;
+    const emf::Picture picture = Draw(&C1Skizze::PlotBema);
+    constexpr double Zero = 1.75;
+    constexpr double PerMille = 0.5 / 7;
+    EXPECT_THAT(Polygons(picture),
+                ElementsAre(Covers(0, 0.4, -1, 0), Covers(0, 0.4, -0.3, 0),
+                            Covers(0.2, 0.2, -0.805, -0.795),
+                            AllOf(HasCorner(1.25, -1), HasCorner(Zero + 3 * PerMille, 0))));
+    EXPECT_THAT(DashedLines(picture), Contains(Covers(Zero - 5 * PerMille, Zero, -0.8, -0.8)));
+    EXPECT_THAT(DashedLines(picture), Not(Contains(Covers(0.2, 0.2, -0.2, -0.2))));
+}
+
 TEST_F(SketchTest, NoSizeOrLoadBreaksOrBloatsASketch) {
     C1Eingabe::SWoel& woel = eingabe.aWoel[Item];
     C1Eingabe::SPres& pres = eingabe.aPres[Item];
