@@ -36,8 +36,8 @@ struct SSpanForces {
     Pair auflager_q{};  ///< characteristic support forces, variable, kN
     Pair quer_d{};      ///< design shear at the check sections, kN, as auflager_d
     Pair quer_rand{};   ///< design shear at the faces of the supports, kN, as auflager_d
-    /// The design support forces of the load set that gives quer_d on that side, kN: the masonry
-    /// shear counts on their compression, so that shear and compression are of one load set.
+    /// On each side the larger design support force of the load set that gives quer_d there, kN:
+    /// the masonry shear counts on its compression, so that shear and compression are of one set.
     Pair auflager_v{};
     /// The design support forces of the load set whose moment governs, kN: a flat lintel's shear
     /// slenderness M / (A h) takes moment and support force of one set.

@@ -60,7 +60,7 @@ int C1Berechnung::CalcStur(int i) {
     if (item.mg == 0) erg.auflager_d = {};
 
     SBemessungsfall fall = SectionOf(item);
-    // The compression under the shear is that of the same load set and side.
+    // The compression under the shear is that of the same load set.
     fall.sigma = NormalStress(erg.auflager_v.at(GoverningSide(erg.quer_d)), item.b, item.la);
     fall.M = moment;
     fall.V = quer;

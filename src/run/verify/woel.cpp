@@ -181,7 +181,7 @@ DesignSpans DesignSpan(const LoadCase& loadCase, const input::SItem& factors) {
 
 /// Shear and support forces from the set that is the worse on each side, not from the set whose
 /// moment governs: each the larger in magnitude of both. The support force that the masonry shear
-/// counts on is that of the set whose shear at the check section is taken.
+/// counts on is the larger one of the set whose shear at the check section is taken.
 void TakeWorseSet(const DesignSpans& design, double check, double face,
                   result::SSpanForces& forces) {
     const result::Pair downShear = design.down.CheckSectionShear(check);
@@ -194,7 +194,7 @@ void TakeWorseSet(const DesignSpans& design, double check, double face,
     for (std::size_t side = 0; side < 2; ++side) {
         const bool upShearGoverns = upIsWorse(downShear[side], upShear[side]);
         forces.quer_d[side] = upShearGoverns ? upShear[side] : downShear[side];
-        forces.auflager_v[side] = upShearGoverns ? upSupports[side] : downSupports[side];
+        forces.auflager_v[side] = Governing(upShearGoverns ? upSupports : downSupports);
         forces.quer_rand[side] =
             upIsWorse(downFace[side], upFace[side]) ? upFace[side] : downFace[side];
         forces.auflager_d[side] =
