@@ -286,6 +286,103 @@ TEST(ArchAction, APointLoadBesideTheOpeningCountsWithItsSpreadOverTheSpan) {
     }
 }
 
+// --- the worse load set and the sources of a point load ------------------------------------------
+
+// Arch over L = 1.76 + 0.16 = 1.92 m, hT = 0.866 L = 1.66272 m: wall gW = 0.24 · 12 + 2 · 0.2 =
+// 3.28 kN/m², its triangle gW L hT / 2 = 5.2356 kN; floor 10 + 5 kN/m over ld = 1.92 - 1.155 · 0.5
+// = 1.3425 m from 0.28875 m; point load -20 kN at mid-span spread over 1.1547 · 0.3 = 0.34641 m
+// (no wall polygon: the 60° lines reach no support line above the opening). A lintel 24 / 24 cm
+// with gw 25 weighs gM = 0.24 (0.24 · 25 + 0.4) = 1.536 kN/m. All symmetric, so A = B = F / 2.
+//   Downward set (wall, weight and floor at 1.35 and 1.5, the lifting load at 1.0):
+//     A = (1.35 · 5.2356 + 1.35 · 1.536 · 1.92 + 21 · 1.3425 - 20) / 2 = 9.6209 kN; check section
+//     at 0.08 + 0.10 m: V = A - 1.35 · 3.28 · 0.866 · 0.18² = 9.4967 kN (the weight is kept).
+//     M has its peaks where V = 0 between floor and point load: 3.8347 x² + 23.0736 x - 15.6847 =
+//     0, x = 0.6166 m, M = 9.6209 x - 1.0368 x² - 1.2782 x³ - 10.5 (x - 0.28875)² = +4.11 kNm.
+//   Upward set (wall, weight and floor at 1.0, the variable load 0, the lifting load at 1.35):
+//     A = (5.2356 + 2.9491 + 13.425 - 27) / 2 = -2.6952 kN, V = -2.6952 - 0.0920 = -2.7872 kN,
+//     M(0.96) = -2.5874 - 0.7078 - 0.8377 - 2.2529 + 1.1691 = -5.2167 kNm: the moment governs.
+//   The masonry shear takes the downward set's V = 9.4967 with its own support force: σ = 9.6209 /
+//   (24 · 24) = 0.16703 MN/m², zul τ = (0.18 + 0.4 σ) / 1.5 = 0.16454, τ = 9.4967 / (24 · 20) =
+//   0.19785 MN/m²: utilisation 1.2024, it fails (the upward set gave 0.0581 / 0.12 = 0.48).
+//   The arch item alone, without a member and its check section at the face, 0.08 m: Qld = 7.6303 -
+//   4.428 · 0.866 · 0.08² = 7.61 kN (the upward set gave -4.19).
+//   A flat lintel 17.5 / 37.5 cm, h 34 cm, gw 22 (gM = 1.51375 kN/m) keeps the slenderness of the
+//   set whose moment governs: upward A = -2.7165 kN, M = -5.2269 kNm, λ = 5.2269 / (2.7165 · 0.34)
+//   = 5.659, zul Q = 140 · 0.175 · 0.34 (λ + 0.4) / (λ - 0.4) = 9.5972 kN, and checks the larger
+//   support force against it: downward A = (7.0680 + 3.9236 + 28.1925 - 20) / 2 = 9.5921 kN,
+//   utilisation 0.9995 (0.283 with the upward one).
+TEST(WorseLoadSet, ShearAndSupportForcesComeFromTheWorseSet) {
+    const std::string arch =
+        "<woel><gruppe name='W' lfw='1' b='24' lw='1.76' la='0.24' gamma_w='12' putz='0.2' md='1' "
+        "agk='10' aqk='5' yd='0.5' me='1' egk='-20' eqk='0' ye='0.3' xe='0' gamma_g='1.35' "
+        "gamma_q='1.5' mp='1' mg='0'/></woel>";
+    const std::string lintel =
+        "lns='1' b='0.24' d='0.24' h='0.20' lw='1.76' la='0.24' mg='1' nrw='1' gw='25' "
+        "gamma_g='1.35' gamma_q='1.5' ";
+    const Job masonry("M5",
+                      arch + OneItem("stur", lintel,
+                                     "<mateEC art='1' nameGrp='KS' fk='8.1' fvk0='0.18' fbtcal='0' "
+                                     "nameStahl='B500A' fkStahl='500'/>"));
+    ASSERT_EQ(masonry.outcome.exitCode, 0) << masonry.outcome.err;
+    EXPECT_NEAR(masonry.Value("stur", "system", "max_m"), -5.2167, 2e-3);
+    EXPECT_NEAR(masonry.Value("stur", "bemessung", "quer"), 9.4967, 1e-3);
+    EXPECT_NEAR(masonry.Value("stur", "bemessung", "vorh_tau"), 0.19785, 1e-5);
+    EXPECT_NEAR(masonry.Value("stur", "bemessung", "zul_tau"), 0.16454, 1e-5);
+    EXPECT_NEAR(masonry.Value("stur", "bemessung", "ausnutz_fuge"), 1.2024, 1e-3);
+    EXPECT_EQ(masonry.Count("Schubnachweis nicht erfüllt"), 1);
+    EXPECT_EQ(masonry.Count("Bemessungsquerkraft|Qd|=|9.50||kN"), 1);
+
+    const Job concrete("M5", arch + OneItem("stur", lintel, Concrete));
+    EXPECT_NEAR(concrete.Value("stur", "bemessung", "quer"), 9.4967, 1e-3);
+
+    const Job alone("M3", arch);
+    EXPECT_EQ(alone.Count("Querkraft links|Qld|=|7.61||kN"), 1);
+    EXPECT_EQ(alone.Count("Querkraft rechts|Qrd|=|7.61||kN"), 1);
+
+    const Job flat("M4", arch + OneItem("flas",
+                                        "lns='1' b='0.175' d='0.375' h='0.34' lw='1.76' "
+                                        "la='0.24' mg='1' nrw='1' gw='22'",
+                                        Masonry));
+    EXPECT_NEAR(flat.Value("flas", "bemessung", "zul_q"), 9.5972, 1e-3);
+    EXPECT_NEAR(flat.Value("flas", "bemessung", "ausnutz_a"), 9.5921 / 9.5972, 1e-4);
+    EXPECT_TRUE(flat.Marked("flas")) << "bent upward";
+}
+
+// Arch over L = 2.67 m, wall gW = 0.365 · 16 + 0.5 = 6.34 kN/m²; point load -2.5 kN at xE = 0.3 m,
+// ye 1.5, spread over bE = 1.73205 m, of which 0 to 1.166 m lie over the span. Its polygon
+// (0, 0), (1.335, 2.31222), (0.3, 1.5), (0, 0.9804) holds 0.80148 m² of wall, 5.0814 kN, that
+// bears down beside the lifting load: gEWk = 5.0814 / 1.73205 = 2.93 kN/m, gEk = -2.5 / 1.73205
+// = -1.44 kN/m. Downward set: wall at 1.35, load at 1.0: p = (6.8598 - 2.5) / 1.73205 = 2.5172
+// kN/m (one factor for their sum gave 1.35 · 1.4904 = 2.0120). With k = 1.35 · 6.34 · 0.866:
+// A = k L² / 4 + 1.166 p (L - 0.583) / L = 15.5042 kN, V = 0 at x = √((A - 1.166 p) / k) =
+// 1.3022 m, M = A x - k x³ / 3 - 1.166 p (x - 0.583) = 12.623 kNm (12.447 with one factor).
+// The same load bearing down, +2.5 kN, takes 1.35 with its wall: one line, gEk = 7.5814 / 1.73205.
+TEST(WorseLoadSet, APointLoadAndTheWallItBringsDownTakeTheirOwnFactors) {
+    const auto arch = [](const char* egk) {
+        return "<woel><gruppe name='W' lfw='1' b='36.5' lw='2.51' la='0.24' gamma_w='16' "
+               "putz='0.25' md='0' me='1' egk='" +
+               std::string(egk) +
+               "' eqk='0' ye='1.5' xe='-1.035' gamma_g='1.35' gamma_q='1.5' mp='1' "
+               "mg='0'/></woel>";
+    };
+    const Job lifting("M3", arch("-2.5"));
+    ASSERT_EQ(lifting.outcome.exitCode, 0) << lifting.outcome.err;
+    EXPECT_NEAR(lifting.Value("woel", "system", "max_m"), 12.623, 2e-3);
+    EXPECT_EQ(lifting.Count("aus Einzellast|gEk|=|-1.44||kN/m|qEk|=|0.00||kN/m"), 1);
+    EXPECT_EQ(lifting.Count("aus Wand über Einzellast|gEWk|=|2.93||kN/m"), 1);
+
+    const Job bearing("M3", arch("2.5"));
+    EXPECT_EQ(bearing.Count("aus Einzellast|gEk|=|4.38||kN/m|qEk|=|0.00||kN/m"), 1);
+    EXPECT_EQ(bearing.Count("aus Wand über Einzellast"), 0);
+
+    const Job flat("M4", arch("-2.5") + OneItem("flas",
+                                                "lns='1' b='0.365' d='0.375' h='0.34' lw='2.51' "
+                                                "la='0.24' mg='1' nrw='1' gw='0'",
+                                                Masonry));
+    EXPECT_EQ(flat.Count("aus Einzellast|pEgk|=|-1.44||kN/m|pEqk|=|0.00||kN/m"), 1);
+    EXPECT_EQ(flat.Count("aus Wand über Einzellast|pEWk|=|2.93||kN/m"), 1);
+}
+
 // --- the flat lintel's masonry and bearing
 // ---------------------------------------------------------
 

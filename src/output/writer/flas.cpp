@@ -22,8 +22,14 @@ void StoreResults(KXElement gruppe, const result::SFlasErg& erg) {
                {"ausnutz_b", erg.ausnutz_b}});
 }
 
+/// As the arch action shows it: the wall that the load brings down apart where they oppose.
 void PrintPointLoad(Page& page, const result::SWoelErg& arch) {
-    page.Print(flas::FromPointLoad, arch.peg, arch.peq);
+    if (arch.PartsOppose()) {
+        page.Print(flas::FromPointLoad, arch.peg_last, arch.peq);
+        page.Print(flas::WallOverPointLoad, arch.peg_wand);
+    } else {
+        page.Print(flas::FromPointLoad, arch.peg, arch.peq);
+    }
     page.Print(flas::LoadExtent, arch.xe_von, arch.xe_bis);
 }
 

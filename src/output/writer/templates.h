@@ -151,6 +151,8 @@ inline constexpr Pair FromFloor{Loads, 30};
 inline constexpr Value LoadedLength{Loads, 31};
 inline constexpr Pair FromPointLoad{Loads, 32};
 inline constexpr Value LoadStart{Loads, 33};
+/// The wall that a point load brings down, where it and the load act in opposite directions.
+inline constexpr Value WallOverPointLoad = Single<double>(630);
 inline constexpr Pair Factors{Loads, 34};
 }  // namespace woel
 
@@ -178,6 +180,8 @@ namespace flas {
 inline constexpr ArchLoadLines Arch{Single<double>(379), {226, 7}};
 inline constexpr Pair FromPointLoad{Arch.block, 230};
 inline constexpr Pair LoadExtent{Arch.block, 231};
+/// As woel::WallOverPointLoad.
+inline constexpr Value WallOverPointLoad = Single<double>(631);
 
 inline constexpr Line<Text, Text> Materials = Single<Text, Text>(188);
 inline constexpr Pair Strengths = Single<double, double>(186);

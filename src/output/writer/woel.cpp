@@ -29,6 +29,18 @@ void PrintSystemValues(Page& page, const input::SWoel& item, double syslen) {
     page.Break();
 }
 
+/// The wall that a point load brings down is shown with the load while both take one factor.
+/// Where one lifts and the other bears down, each takes its own, and each has a line of its own:
+/// the two add up to the load with its wall.
+void PrintPointLoad(Page& page, const result::SWoelErg& erg) {
+    if (!erg.PartsOppose()) {
+        page.Print(woel::FromPointLoad, erg.peg, erg.peq);
+        return;
+    }
+    page.Print(woel::FromPointLoad, erg.peg_last, erg.peq);
+    page.Print(woel::WallOverPointLoad, erg.peg_wand);
+}
+
 void PrintLoads(Page& page, const input::SWoel& item, const result::SWoelErg& erg) {
     page.Print(woel::FromWall, erg.qm);
     if (item.md == 1) {
@@ -38,7 +50,7 @@ void PrintLoads(Page& page, const input::SWoel& item, const result::SWoelErg& er
     }
     if (erg.einzel) {
         page.Gap();
-        page.Print(woel::FromPointLoad, erg.peg, erg.peq);
+        PrintPointLoad(page, erg);
         page.Print(woel::LoadedLength, erg.le);
         page.Print(woel::LoadStart, erg.xe_anf);
     }

@@ -34,6 +34,8 @@ double SupportUtilisation(double support, double lambda, const SWorkingValues& v
 void CheckShear(const input::SFlas& item, result::SFlasErg& erg, SWorkingValues& values) {
     values.max_h = values.syslen / MinSpanOverDepth;
     const double depth = CountingDepth(item, values.syslen);
+    // The slenderness is that of one load set, the one whose moment governs, with its own support
+    // force; each support force that the rule then checks is the larger of both sets.
     const double couple = values.auflager * depth;
     // A deep lintel under a uniform load lies exactly on the smallest slenderness.
     const double slenderness = couple == 0.0 ? 0.0 : values.moment / couple;

@@ -30,11 +30,19 @@ struct SSpanForces {
     double syslen = 0.0;  ///< system length, m
     double max_m = 0.0;   ///< design moment of largest magnitude, kNm
     double xm = 0.0;      ///< its position, m
-    Pair auflager_d{};    ///< design support forces, kN; 0 for a lintel under uniform load
-    Pair auflager_g{};    ///< characteristic support forces, permanent, kN
-    Pair auflager_q{};    ///< characteristic support forces, variable, kN
-    Pair quer_d{};        ///< design shear at the check sections, kN
-    Pair quer_rand{};     ///< design shear at the faces of the supports, kN
+    /// Design support forces, kN, on each side the larger in magnitude of the load sets; 0 for a
+    /// lintel under uniform load.
+    Pair auflager_d{};
+    Pair auflager_g{};  ///< characteristic support forces, permanent, kN
+    Pair auflager_q{};  ///< characteristic support forces, variable, kN
+    Pair quer_d{};      ///< design shear at the check sections, kN, as auflager_d
+    Pair quer_rand{};   ///< design shear at the faces of the supports, kN, as auflager_d
+    /// On each side the larger design support force of the load set that gives quer_d there, kN:
+    /// the masonry shear counts on its compression, so that shear and compression are of one set.
+    Pair auflager_v{};
+    /// The design support forces of the load set whose moment governs, kN: a flat lintel's shear
+    /// slenderness M / (A h) takes moment and support force of one set.
+    Pair auflager_m{};
     /// The least design moment that the loads give anywhere on the span, of the loads that bear
     /// down as of those that lift, kNm; 0 where the span is nowhere bent upward.
     double min_m = 0.0;
@@ -64,24 +72,30 @@ struct SConcreteShear {
 
 /// Arch action. A member that the item loads computes the record anew with its own span.
 struct SWoelErg : SSpanForces {
-    double lw = 0.0;      ///< clear width used, m
-    double la = 0.0;      ///< bearing length used, m
-    double qm = 0.0;      ///< wall load at the apex of the load triangle, kN/m
-    double gm = 0.0;      ///< own weight of the member with its plaster, kN/m; 0 without one
-    double ld = 0.0;      ///< length of the floor load, m; 0 when it lies above the triangle
-    bool einzel = false;  ///< the point load acts on the span; otherwise all below is 0
-    double le = 0.0;      ///< length that it spreads over, m
-    double xe_anf = 0.0;  ///< the same as xe_von
-    double xe_von = 0.0;  ///< start of the spread, m
-    double xe_bis = 0.0;  ///< end of the spread, m
-    double peg = 0.0;     ///< its line load, permanent, with the wall in the polygon, kN/m
-    double peq = 0.0;     ///< its line load, variable, kN/m
-    int npoly = 0;        ///< points of the load polygon, the first counted twice; 0 for none
+    double lw = 0.0;        ///< clear width used, m
+    double la = 0.0;        ///< bearing length used, m
+    double qm = 0.0;        ///< wall load at the apex of the load triangle, kN/m
+    double gm = 0.0;        ///< own weight of the member with its plaster, kN/m; 0 without one
+    double ld = 0.0;        ///< length of the floor load, m; 0 when it lies above the triangle
+    bool einzel = false;    ///< the point load acts on the span; otherwise all below is 0
+    double le = 0.0;        ///< length that it spreads over, m
+    double xe_anf = 0.0;    ///< the same as xe_von
+    double xe_von = 0.0;    ///< start of the spread, m
+    double xe_bis = 0.0;    ///< end of the spread, m
+    double peg = 0.0;       ///< its line load, permanent, with the wall in the polygon, kN/m
+    double peg_wand = 0.0;  ///< the part of peg that is the wall in the polygon, kN/m
+    double peg_last = 0.0;  ///< the part of peg that is the load itself, kN/m
+    double peq = 0.0;       ///< its line load, variable, kN/m
+    int npoly = 0;          ///< points of the load polygon, the first counted twice; 0 for none
     Ordinates polyx{};
     Ordinates polyy{};  ///< upward from the opening
     double qx = 0.0;    ///< always 0
     double pegk = 0.0;  ///< always 0
     double peqk = 0.0;  ///< always 0
+
+    /// Whether the point load lifts where the wall that it brings down bears down, or the other
+    /// way round: each part then takes the factor of its own direction, and the report shows both.
+    bool PartsOppose() const { return peg_wand * peg_last < 0.0; }
 };
 
 /// The bending design of a lintel for the moment of one sign.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 
 #include "run/verify/results.h"
 
@@ -29,9 +30,14 @@ inline double CheckSectionDistance(double la, double h) {
     return la / 3.0 + h / 2.0;
 }
 
+/// The side, 0 for A and 1 for B, whose force is the larger in magnitude; A where they are equal.
+inline std::size_t GoverningSide(const result::Pair& forces) {
+    return std::abs(forces[1]) > std::abs(forces[0]) ? 1 : 0;
+}
+
 /// The force of larger magnitude, with its sign: uplift governs like any other load.
 inline double Governing(const result::Pair& forces) {
-    return std::abs(forces[1]) > std::abs(forces[0]) ? forces[1] : forces[0];
+    return forces[GoverningSide(forces)];
 }
 
 /// A span under a uniform line load, kN/m.

@@ -23,6 +23,7 @@ result::SSpanForces UniformLoadForces(const input::SLintel& item) {
                                .min_m = std::min({0.0, up, down}),
                                .max_pos_m = std::max({0.0, up, down})};
     forces.auflager_d.fill(design.Support());
+    forces.auflager_v = forces.auflager_m = forces.auflager_d;
     forces.auflager_g.fill(UniformSpan{length, item.ggk}.Support());
     forces.auflager_q.fill(UniformSpan{length, item.gqk}.Support());
     forces.quer_d.fill(design.ShearAt(CheckSectionDistance(item.la, item.h)));
@@ -53,7 +54,7 @@ bool C1Berechnung::CalcLintelForces(int j, int k) {
     syslen = forces.syslen;
     moment = forces.max_m;
     quer = Governing(forces.quer_d);
-    auflager = Governing(forces.auflager_d);
+    auflager = Governing(forces.auflager_m);
     return item.mg == 0 || arch;
 }
 
@@ -67,7 +68,8 @@ int C1Berechnung::CalcStur(int i) {
     if (item.mg == 0) erg.auflager_d = {};
 
     SBemessungsfall fall = SectionOf(item);
-    fall.sigma = NormalStress(auflager, item.b, item.la);
+    // The compression under the shear is that of the same load set.
+    fall.sigma = NormalStress(erg.auflager_v.at(GoverningSide(erg.quer_d)), item.b, item.la);
     fall.V = quer;
     fall.VAuflager = Governing(erg.quer_rand);
     // The moment of the other sign is designed first, so that the working values, the shear design

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "platform/units.h"
@@ -135,31 +136,73 @@ void SpreadPointLoad(const SWoel& item, SWoelErg& erg, C1Berechnung& context) {
     erg.xe_bis = std::min(load.x + width / 2.0, erg.syslen);
     erg.le = erg.xe_bis - erg.xe_von;
     erg.peg = (context.flaeche * WallWeight(item) + item.egk) / width;
+    erg.peg_wand = context.flaeche * WallWeight(item) / width;
+    erg.peg_last = item.egk / width;
     erg.peq = item.eqk / width;
 }
 
-/// The span under its design loads, and the least and greatest moments of both load sets.
+/// The point load with the intensity that value gives its permanent and its variable part. The wall
+/// that it brings down and the load itself are sources of their own: where one lifts and the other
+/// bears down, each takes the factor of its own direction.
+template <class Value>
+double PointLoadValue(const SWoelErg& erg, const Value& value) {
+    if (!erg.PartsOppose()) return value(erg.peg, erg.peq);
+    return value(erg.peg_wand, 0.0) + value(erg.peg_last, erg.peq);
+}
+
+/// The span under the design loads of both load sets.
 struct DesignSpans {
-    ArchSpan governing;
-    double leastMoment = 0.0;     ///< kNm, 0 where neither set bends the span upward
-    double greatestMoment = 0.0;  ///< kNm, 0 where neither set bends the span downward
+    /// The set whose moment is the larger in magnitude, the downward one where they are equal.
+    const ArchSpan& Bending() const {
+        const auto largestMoment = [](const ArchSpan& span) {
+            return std::abs(span.Moment(span.MaxMomentPosition()));
+        };
+        return largestMoment(up) > largestMoment(down) ? up : down;
+    }
+
+    /// The least moment of both sets, kNm; 0 where neither bends the span upward.
+    double LeastMoment() const { return std::min(down.LeastMoment(), up.LeastMoment()); }
+
+    /// The greatest moment of both sets, kNm; 0 where neither bends the span downward.
+    double GreatestMoment() const { return std::max(down.GreatestMoment(), up.GreatestMoment()); }
+
+    ArchSpan down;
+    ArchSpan up;
 };
 
 /// The span under its design loads. Every load bears down and takes its partial factors where it
 /// does; one that acts upward, which a negative input makes, relieves at its lower value. Loads
-/// that act upward in the end are designed for as well: the larger moment governs.
+/// that act upward in the end are designed for as well, with the wall and the member's weight at
+/// 1.0 and a lifting permanent load at its factor.
 template <class LoadCase>
 DesignSpans DesignSpan(const LoadCase& loadCase, const input::SItem& factors) {
-    const ArchSpan down =
-        loadCase([&](double g, double q) { return Adding(g, BearingDown(q), factors).Total(); });
-    const ArchSpan up =
-        loadCase([&](double g, double q) { return Opposing(g, BearingDown(q), factors).Total(); });
-    const auto largestMoment = [](const ArchSpan& span) {
-        return std::abs(span.Moment(span.MaxMomentPosition()));
-    };
-    return {.governing = largestMoment(up) > largestMoment(down) ? up : down,
-            .leastMoment = std::min(down.LeastMoment(), up.LeastMoment()),
-            .greatestMoment = std::max(down.GreatestMoment(), up.GreatestMoment())};
+    return {.down = loadCase(
+                [&](double g, double q) { return Adding(g, BearingDown(q), factors).Total(); }),
+            .up = loadCase(
+                [&](double g, double q) { return Opposing(g, BearingDown(q), factors).Total(); })};
+}
+
+/// Shear and support forces from the set that is the worse on each side, not from the set whose
+/// moment governs: each the larger in magnitude of both. The support force that the masonry shear
+/// counts on is the larger one of the set whose shear at the check section is taken.
+void TakeWorseSet(const DesignSpans& design, double check, double face,
+                  result::SSpanForces& forces) {
+    const result::Pair downShear = design.down.CheckSectionShear(check);
+    const result::Pair upShear = design.up.CheckSectionShear(check);
+    const result::Pair downFace = design.down.CheckSectionShear(face);
+    const result::Pair upFace = design.up.CheckSectionShear(face);
+    const result::Pair downSupports = design.down.Supports();
+    const result::Pair upSupports = design.up.Supports();
+    const auto upIsWorse = [](double down, double up) { return std::abs(up) > std::abs(down); };
+    for (std::size_t side = 0; side < 2; ++side) {
+        const bool upShearGoverns = upIsWorse(downShear[side], upShear[side]);
+        forces.quer_d[side] = upShearGoverns ? upShear[side] : downShear[side];
+        forces.auflager_v[side] = Governing(upShearGoverns ? upSupports : downSupports);
+        forces.quer_rand[side] =
+            upIsWorse(downFace[side], upFace[side]) ? upFace[side] : downFace[side];
+        forces.auflager_d[side] =
+            upIsWorse(downSupports[side], upSupports[side]) ? upSupports[side] : downSupports[side];
+    }
 }
 
 }  // namespace
@@ -203,20 +246,21 @@ SWoelErg C1Berechnung::CalcArchModel(const SWoel& item, const input::SLintel* me
                         .member = value(ownWeight, 0.0),
                         .floor = {(erg.syslen - erg.ld) / 2.0, (erg.syslen + erg.ld) / 2.0,
                                   value(item.agk, item.aqk)},
-                        .point = {erg.xe_von, erg.xe_bis, value(erg.peg, erg.peq)}};
+                        .point = {erg.xe_von, erg.xe_bis, PointLoadValue(erg, value)}};
     };
     erg.auflager_g = loadCase([](double g, double /*q*/) { return g; }).Supports();
     erg.auflager_q = loadCase([](double /*g*/, double q) { return q; }).Supports();
 
-    const auto [design, leastMoment, greatestMoment] =
+    const DesignSpans design =
         DesignSpan(loadCase, member ? static_cast<const input::SItem&>(*member) : item);
-    erg.min_m = leastMoment;
-    erg.max_pos_m = greatestMoment;
-    erg.auflager_d = design.Supports();
-    erg.xm = design.MaxMomentPosition();
-    erg.max_m = design.Moment(erg.xm);
-    erg.quer_d = design.CheckSectionShear(CheckSectionDistance(erg.la, member ? member->h : 0.0));
-    erg.quer_rand = design.CheckSectionShear(SupportFaceDistance(erg.la));
+    const ArchSpan& bending = design.Bending();
+    erg.min_m = design.LeastMoment();
+    erg.max_pos_m = design.GreatestMoment();
+    erg.xm = bending.MaxMomentPosition();
+    erg.max_m = bending.Moment(erg.xm);
+    erg.auflager_m = bending.Supports();
+    TakeWorseSet(design, CheckSectionDistance(erg.la, member ? member->h : 0.0),
+                 SupportFaceDistance(erg.la), erg);
     quer = Governing(erg.quer_d);
     return erg;
 }

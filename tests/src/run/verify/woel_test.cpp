@@ -116,49 +116,70 @@ double LineLoad(const SWoelErg& erg, const Design& design, double x) {
     const double fromMiddle = std::abs(x - erg.syslen / 2.0);
     double load = design.Permanent(erg.qm * (1.0 - 2.0 * fromMiddle / erg.syslen));
     if (fromMiddle < erg.ld / 2.0) load += design.Permanent(12.0) + design.Variable(5.0);
+    // The wall that the point load brings down is a source of its own.
     if (x > erg.xe_von && x < erg.xe_bis) {
-        load += design.Permanent(erg.peg) + design.Variable(erg.peq);
+        load += design.Permanent(erg.peg_wand) + design.Permanent(erg.peg - erg.peg_wand) +
+                design.Variable(erg.peq);
     }
     return load;
 }
 
 TEST(ArchAction, ForcesAgreeWithANumericalIntegrationOfTheLoad) {
+    // The moment is that of the set whose moment is the larger; shear and support forces are on
+    // each side the larger of both sets. The last two cases lift beside the wall that the load
+    // brings down, so that the two parts take different factors.
     for (const char* keys : {"xe=0.4 ye=1", "xe=-1.4 ye=0.6", "xe=1.2 ye=2.5", "xe=0.7 ye=0.2 yd=2",
-                             "xe=0.9 ye=0.3 egk=-120 eqk=0", "xe=-1 ye=0.3 egk=-70 eqk=0"}) {
+                             "xe=0.9 ye=0.3 egk=-120 eqk=0", "xe=-1 ye=0.3 egk=-70 eqk=0",
+                             "xe=-1 ye=1.5 egk=-20 eqk=0", "xe=0.3 ye=2.9 egk=-60 eqk=5"}) {
         SCOPED_TRACE(keys);
         const SWoelErg erg = Arch(PointLoad + FloorLoad + "yd=0.5 " + keys);
         constexpr int Slices = 100000;
         const double dx = erg.syslen / Slices;
-        // The moment of each design from its own support force, found by the balance of moments.
-        const auto extremeOf = [&](const Design& design, double& left) {
+        const double check = 0.25 / 3.0;  // no member: the face of the support
+        struct Forces {
+            double extreme = 0.0;
+            std::array<double, 2> supports{};
+            std::array<double, 2> shear{};
+        };
+        // Each design from its own support forces, found by the balance of moments.
+        const auto forcesOf = [&](const Design& design) {
+            Forces forces;
             double total = 0.0;
             double aboutRight = 0.0;
+            double nearLeft = 0.0;
+            double nearRight = 0.0;
             for (int i = 0; i < Slices; ++i) {
                 const double x = (i + 0.5) * dx;
-                total += LineLoad(erg, design, x) * dx;
-                aboutRight += LineLoad(erg, design, x) * dx * (erg.syslen - x);
+                const double force = LineLoad(erg, design, x) * dx;
+                total += force;
+                aboutRight += force * (erg.syslen - x);
+                if (x < check) nearLeft += force;
+                if (x > erg.syslen - check) nearRight += force;
             }
-            left = aboutRight / erg.syslen;
-            double shear = left;
+            forces.supports = {aboutRight / erg.syslen, total - aboutRight / erg.syslen};
+            forces.shear = {forces.supports[0] - nearLeft, forces.supports[1] - nearRight};
+            double shear = forces.supports[0];
             double moment = 0.0;
-            double extreme = 0.0;
             for (int i = 0; i < Slices; ++i) {
                 const double force = LineLoad(erg, design, (i + 0.5) * dx) * dx;
                 moment += (shear - force / 2.0) * dx;
                 shear -= force;
-                if (std::abs(moment) > std::abs(extreme)) extreme = moment;
+                if (std::abs(moment) > std::abs(forces.extreme)) forces.extreme = moment;
             }
-            return std::array{extreme, total - left};
+            return forces;
         };
-        double downLeft = 0.0;
-        double upLeft = 0.0;
-        const auto down = extremeOf(Design{.up = false}, downLeft);
-        const auto up = extremeOf(Design{.up = true}, upLeft);
-        const bool upGoverns = std::abs(up[0]) > std::abs(down[0]);
-        EXPECT_THAT(erg.max_m, About(upGoverns ? up[0] : down[0], 0.05));
-        EXPECT_THAT(erg.auflager_d, ElementsAre(About(upGoverns ? upLeft : downLeft, 0.05),
-                                                About(upGoverns ? up[1] : down[1], 0.05)));
-        if (erg.peg >= 0.0) {
+        const Forces down = forcesOf(Design{.up = false});
+        const Forces up = forcesOf(Design{.up = true});
+        const auto worse = [](double a, double b) { return std::abs(b) > std::abs(a) ? b : a; };
+        EXPECT_THAT(
+            erg.max_m,
+            About(std::abs(up.extreme) > std::abs(down.extreme) ? up.extreme : down.extreme, 0.05));
+        EXPECT_THAT(erg.auflager_d,
+                    ElementsAre(About(worse(down.supports[0], up.supports[0]), 0.05),
+                                About(worse(down.supports[1], up.supports[1]), 0.05)));
+        EXPECT_THAT(erg.quer_d, ElementsAre(About(worse(down.shear[0], up.shear[0]), 0.05),
+                                            About(worse(down.shear[1], up.shear[1]), 0.05)));
+        if (erg.peg_wand >= 0.0 && erg.peg >= erg.peg_wand) {
             EXPECT_THAT(1.35 * erg.auflager_g[1] + 1.5 * erg.auflager_q[1],
                         About(erg.auflager_d[1]));
         }
