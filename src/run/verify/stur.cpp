@@ -72,8 +72,9 @@ int C1Berechnung::CalcStur(int i) {
     fall.sigma = NormalStress(erg.auflager_v.at(GoverningSide(erg.quer_d)), item.b, item.la);
     fall.V = quer;
     fall.VAuflager = Governing(erg.quer_rand);
-    // The moment of the other sign is designed first, so that the working values, the shear design
-    // with them, are those of the governing moment, as for a lintel bent one way only.
+    // The shear is designed last, with the bending design of its own load set: the moment of the
+    // other sign comes first, unless the shear is that of the upward set where the downward moment
+    // governs, or the other way round. Its tension steel lies on the face that its set pulls.
     bool designed = true;
     bool needsMasonryCompressionSteel = false;
     const auto design = [&](double m) {
@@ -82,16 +83,23 @@ int C1Berechnung::CalcStur(int i) {
         needsMasonryCompressionSteel =
             needsMasonryCompressionSteel || (!iStahlbeton && NeedsCompressionSteel(*this));
     };
+    const double other = OpposingMoment(erg);
+    const bool shearOfOtherSet =
+        other != 0.0 && IsShearForce(quer) && (quer < 0.0) != (moment < 0.0);
     erg.gegenbiegung.reset();
-    if (const double other = OpposingMoment(erg); other != 0.0) {
+    if (other != 0.0 && !shearOfOtherSet) {
         design(other);
         erg.gegenbiegung = result::SSturBiegung{other, erf_as, erf_as2};
     }
     design(moment);
-    erg.fehler.querschnitt = !designed || needsMasonryCompressionSteel || !HasSpan(item);
-    erg.fehler.zuLang = erg.syslen > MaxLintelSpan;
     erg.erf_as = erf_as;
     erg.erf_as2 = erf_as2;
+    if (shearOfOtherSet) {
+        design(other);
+        erg.gegenbiegung = result::SSturBiegung{other, erf_as, erf_as2};
+    }
+    erg.fehler.querschnitt = !designed || needsMasonryCompressionSteel || !HasSpan(item);
+    erg.fehler.zuLang = erg.syslen > MaxLintelSpan;
     static_cast<result::SConcreteShear&>(erg) = *this;
 
     zul_tau_fuge = tau_fuge;
