@@ -704,26 +704,68 @@ TEST(Bearing, TheSketchDrawsTheBlockAtItsChosenHeight) {
     EXPECT_NEAR(outlines[0].box.Height(), 0.375 * 200, 1.0);
 }
 
-// A negative depth of the bearing has no meaning: the job ends and names the key, as for the kind
-// that the module code writes; the same item in another module's job runs.
-TEST(Bearing, ANegativeDepthEndsTheJob) {
+// Sizes and weights of a bearing that have no meaning end the job and name the key, as for the
+// kind that the module code writes; the same item in another module's job runs. Without a storey
+// height, or with the bearing at or below the wall's foot, there is no wall below it to check.
+// hw 2.75, tl 0.25, a1 0.5, dw 0.24, bl = ll 0.16, paufg 60, paufq 30 bring 1.35 · 60 + 1.5 · 30 =
+// 126 kN on the bearing, which needs a pad of 0.24 · 0.0625 m, 0.46 m from the end. At half storey
+// the depth is 1.375 - 0.25 - 0.0625 = 1.0625 m, the load spreads over l = 0.24 + 1.0625 / 1.73 +
+// 0.46 = 1.31416 m, and the wall there covers 1.31416 · 1.0625 + 1.07416 · 0.0625 + 1.15416 · 0.25
+// = 1.75197 m². With gamma_w 12 it weighs (0.24 · 12 + 2 · 0.25) · 1.35 = 4.563 kN/m², so NEdc =
+// 126 + 0.1316 (the pad, 6.5 · 0.24 · 0.0625 · 1.35) + 7.9943 = 134.126 kN. With gamma_w -50 it
+// weighed -15.525 kN/m² and took the load down to 98.93 kN, less than the bearing's own.
+TEST(Bearing, SizesAndWeightsWithoutMeaningEndTheJob) {
     support::TempFolder folder;
-    const auto run = [&](const char* module) {
+    const auto run = [&](const char* module, const std::string& keys) {
         const std::string job = folder.Write(
             "job.xml", std::string("<job progname=\"KELD\" modulename=\"") + module +
                            "\" version=\"1.0\"><info norm=\"36\" laendercode=\"1\"/>"
                            "<input nPage=\"1\"><pres><gruppe name=\"T1\" dw=\"0.24\" "
-                           "bl=\"0.24\" ll=\"0.16\" hw=\"2.75\" tl=\"-0.1\" paufg=\"20\" "
-                           "gamma_g=\"1.35\" gamma_q=\"1.5\"><mateEC fk=\"3\"/></gruppe>"
-                           "</pres></input></job>");
+                           "bl=\"0.16\" ll=\"0.16\" a1=\"0.5\" paufg=\"60\" paufq=\"30\" "
+                           "gamma_g=\"1.35\" gamma_q=\"1.5\" " +
+                           keys + "><mateEC fk=\"3.9\"/></gruppe></pres></input></job>");
         return support::RunTolmar({"--out", folder.Path(), job});
     };
-    const support::Outcome refused = run("M8");
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_THAT(refused.err,
-                testing::HasSubstr("Lasttiefe tl in pres \"T1\" darf nicht negativ sein"));
-    const support::Outcome other = run("M9");
-    EXPECT_EQ(other.exitCode, 0) << other.err;
+    const auto keys = [](const char* hw, const char* tl, const char* gammaW, const char* putz) {
+        return std::string("hw=\"") + hw + "\" tl=\"" + tl + "\" gamma_w=\"" + gammaW +
+               "\" putz=\"" + putz + "\"";
+    };
+    const struct {
+        std::string keys;
+        const char* message;
+    } refused[] = {
+        {keys("2.75", "-0.1", "12", "0.25"), "Lasttiefe tl in pres \"T1\" darf nicht negativ sein"},
+        {keys("0", "0", "12", "0.25"), "Geschosshöhe hw in pres \"T1\" muss größer als 0 sein"},
+        {keys("-2.75", "0", "12", "0.25"), "Geschosshöhe hw in pres \"T1\" muss größer als 0 sein"},
+        {keys("2.75", "2.75", "12", "0.25"),
+         "Lasttiefe tl in pres \"T1\" muss kleiner als die Geschosshöhe hw sein"},
+        {keys("2.75", "3", "12", "0.25"),
+         "Lasttiefe tl in pres \"T1\" muss kleiner als die Geschosshöhe hw sein"},
+        {keys("2.75", "0.25", "-50", "0.25"),
+         "Wichte gamma_w in pres \"T1\" darf nicht negativ sein"},
+        {keys("2.75", "0.25", "12", "-0.01"),
+         "Putzgewicht putz in pres \"T1\" darf nicht negativ sein"},
+    };
+    for (const auto& [keys, message] : refused) {
+        SCOPED_TRACE(keys);
+        const support::Outcome outcome = run("M8", keys);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_THAT(outcome.err, testing::HasSubstr(message));
+        const support::Outcome other = run("M9", keys);
+        EXPECT_EQ(other.exitCode, 0) << other.err;
+    }
+    // A bearing just above the foot, and weights of 0, run.
+    for (const std::string& runs :
+         {keys("2.75", "2.74", "12", "0.25"), keys("2.75", "0.25", "0", "0")}) {
+        const support::Outcome outcome = run("M8", runs);
+        EXPECT_EQ(outcome.exitCode, 0) << runs << ": " << outcome.err;
+    }
+    ASSERT_EQ(run("M8", keys("2.75", "0.25", "12", "0.25")).exitCode, 0);
+    const kxdom::Document results(support::Read(folder / "job.result.xml"),
+                                  folder / "job.result.xml");
+    const KXElement gruppe = KXDOM_FindFirstChild(
+        KXDOM_FindFirstChild(KXDOM_FindFirstChild(results.Root(), "result"), "pres"), "gruppe");
+    EXPECT_NEAR(KXDOM_GetDouble(KXDOM_FindFirstChild(gruppe, "halbe"), "nedc"), 134.126, 1e-3);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The loads and resistances of lintels, flat lintels, arch actions and ring beams through the built
-// program, against hand calculations: a load that relieves counts at its lower value, a permanent
-// factor below 1.0 is refused, the struts carry the shear at the support, a point load beside the
-// opening counts with its spread over the span, and a flat lintel's masonry and bearing are no
-// better than the rules allow.
+// program, against hand calculations: a load that relieves counts at its lower value, a partial
+// factor below 1.0 and a negative weight are refused, the struts carry the shear at the support, a
+// point load beside the opening counts with its spread over the span, and a flat lintel's masonry
+// and bearing are no better than the rules allow.
 
 #include <gmock/gmock.h>
 
@@ -118,31 +118,75 @@ TEST(RelievingLoads, EachSideOfARingBeamTakesEveryLoadAtItsWorseValue) {
     }
 }
 
-// --- partial factors
-// ------------------------------------------------------------------------------
+// --- partial factors and weights ----------------------------------------------------------------
 
-// A permanent action counts at no less than itself: a gamma_g below 1.0 ends the job in the kinds
-// whose factors reach an output. 1.0 runs: the README lintel then has q = 15 + 1.5 · 6.5 = 24.75,
-// M = 12.375 kNm.
-TEST(Factors, APermanentFactorBelowOneEndsTheJob) {
+// No partial factor counts an action below its characteristic value, nor a strength above its own:
+// a factor below 1.0 ends the job in the kinds whose factors reach an output, before anything is
+// written. 1.0 runs. The README lintel, L = 1.8 + 2 · 0.3 / 3 = 2.0 m, M = q L² / 8 = q / 2:
+//   gamma_g 1.0:                q = 15 + 1.5 · 6.5 = 24.75,          M = 12.375
+//   gamma_q 1.0:                q = 1.35 · 15 + 6.5 = 26.75,         M = 13.375
+//   gamma_q 0.5 was taken:      q = 20.25 + 3.25 = 23.5,             M = 11.75 (15.00 with 1.5)
+// A partial-area pressure in the accidental situation takes any gamma_q above 0, which carries
+// the combination factor there; paufg 100, paufq 50, paufa 60:
+//   kae 1, gamma_q 0.5, gamma_a 1.0:  NEdc = 1.35 · 100 + 0.5 · 50 + 1.0 · 60 = 220
+//   kae 2, gamma_q 0.5:               NEdc = 135 + 25 = 160, the accidental load not acting
+// A gamma_m or gamma_s of 0 reads as 1.5 or 1.15: the design is the one of those factors.
+TEST(Factors, AFactorBelowOneEndsTheJob) {
     const std::string lintel =
         "lns='1' lw='1.8' la='0.3' b='0.24' d='0.24' h='0.20' ggk='15' "
-        "gqk='6.5' gamma_q='1.5' ";
-    const std::string arch =
-        "<woel><gruppe name='W' lfw='1' lw='1' la='0.2' gamma_g='0.99' "
-        "gamma_q='1.5'/></woel>";
+        "gqk='6.5' ";
+    const auto arch = [](const char* factors) {
+        return "<woel><gruppe name='W' lfw='1' lw='1' la='0.2' " + std::string(factors) +
+               "/></woel>";
+    };
+    const auto bema = [](const char* factors) {
+        return OneItem("bema",
+                       "lfb='1' b='1' d='0.365' h='0.3' kb='1' ks='1' ng='-50' mg='10' qg='5' " +
+                           std::string(factors),
+                       Masonry);
+    };
+    const auto tfpr = [](const char* keys) {
+        return OneItem("tfpr",
+                       "dw='0.24' bl='0.16' ll='0.16' al='0.48' el='0' paufg='100' paufq='50' "
+                       "paufa='60' gamma_g='1.35' " +
+                           std::string(keys),
+                       "<mateEC art='1' fk='6.0'/>");
+    };
+    const std::string bearing =
+        "dw='0.24' bl='0.16' ll='0.16' hw='2.75' tl='0.25' paufg='60' gamma_g='1.35' ";
     const struct {
         const char* module;
         std::string input;
-        const char* refused;  ///< the item's place in the message; none when the job runs
+        const char* refused;  ///< the key and the item's place in the message; none when it runs
     } cases[] = {
-        {"M5", OneItem("stur", lintel + "gamma_g='0.9'", Concrete), "gamma_g in stur \"P\""},
-        {"M5", OneItem("stur", lintel + "gamma_g='1.0'", Concrete), nullptr},
-        {"M4", OneItem("stur", lintel + "gamma_g='0.9'", Concrete), nullptr},
-        {"M4", arch, "gamma_g in woel \"W\""},
-        {"M7",
-         OneItem("bema", "lfb='1' b='1' d='0.365' h='0.3' kb='1' gamma_g='0.5' gamma_q='1.5'"),
-         "gamma_g in bema \"P\""},
+        {"M5", OneItem("stur", lintel + "gamma_g='0.9' gamma_q='1.5'", Concrete),
+         "gamma_g in stur \"P\""},
+        {"M5", OneItem("stur", lintel + "gamma_g='1.0' gamma_q='1.5'", Concrete), nullptr},
+        {"M4", OneItem("stur", lintel + "gamma_g='0.9' gamma_q='1.5'", Concrete), nullptr},
+        {"M4", arch("gamma_g='0.99' gamma_q='1.5'"), "gamma_g in woel \"W\""},
+        {"M7", bema("gamma_g='0.5' gamma_q='1.5'"), "gamma_g in bema \"P\""},
+        {"M5", OneItem("stur", lintel + "gamma_g='1.35' gamma_q='0.5'", Concrete),
+         "gamma_q in stur \"P\""},
+        {"M5", OneItem("stur", lintel + "gamma_g='1.35' gamma_q='1.0'", Concrete), nullptr},
+        {"M4", OneItem("stur", lintel + "gamma_g='1.35' gamma_q='0.5'", Concrete), nullptr},
+        {"M3", arch("gamma_g='1.35' gamma_q='0.99'"), "gamma_q in woel \"W\""},
+        {"M6",
+         OneItem("riba", "lnr='1' b='0.24' d='0.30' h='0.26' lw='4' gamma_g='1.35' gamma_q='0.9'",
+                 Concrete),
+         "gamma_q in riba \"P\""},
+        {"M7", bema("gamma_g='1.35' gamma_q='0.9'"), "gamma_q in bema \"P\""},
+        {"M8", OneItem("pres", bearing + "gamma_q='0.9'", "<mateEC art='1' fk='3.9'/>"),
+         "gamma_q in pres \"P\""},
+        {"M9", tfpr("kae='0' gamma_q='0.9'"), "gamma_q in tfpr \"P\""},
+        {"M9", tfpr("kae='1' gamma_q='0.5' gamma_a='1.0'"), nullptr},
+        {"M9", tfpr("kae='2' gamma_q='0.5'"), nullptr},
+        {"M9", tfpr("kae='1' gamma_q='1.5' gamma_a='0.9'"), "gamma_a in tfpr \"P\""},
+        {"M7", bema("gamma_g='1.35' gamma_q='1.5' gamma_m='0.9' gamma_s='1.15'"),
+         "gamma_m in bema \"P\""},
+        {"M7", bema("gamma_g='1.35' gamma_q='1.5' gamma_m='1.5' gamma_s='0.99'"),
+         "gamma_s in bema \"P\""},
+        {"M7", bema("gamma_g='1.35' gamma_q='1.5' gamma_m='1.0' gamma_s='1.0'"), nullptr},
+        {"M6", bema("gamma_g='1.35' gamma_q='1.5' gamma_m='0.9' gamma_s='0.9'"), nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
@@ -155,8 +199,62 @@ TEST(Factors, APermanentFactorBelowOneEndsTheJob) {
             EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
         }
     }
-    const Job one("M5", OneItem("stur", lintel + "gamma_g='1.0'", Concrete));
-    EXPECT_NEAR(one.Value("stur", "system", "max_m"), 12.375, 1e-9);
+    const Job permanent("M5", OneItem("stur", lintel + "gamma_g='1.0' gamma_q='1.5'", Concrete));
+    EXPECT_NEAR(permanent.Value("stur", "system", "max_m"), 12.375, 1e-9);
+    const Job variable("M5", OneItem("stur", lintel + "gamma_g='1.35' gamma_q='1.0'", Concrete));
+    EXPECT_NEAR(variable.Value("stur", "system", "max_m"), 13.375, 1e-9);
+    const Job accidental("M9", tfpr("kae='1' gamma_q='0.5' gamma_a='1.0'"));
+    EXPECT_NEAR(KXDOM_GetDouble(accidental.Gruppe("tfpr"), "nedc"), 220.0, 1e-9);
+    const Job without("M9", tfpr("kae='2' gamma_q='0.5'"));
+    EXPECT_NEAR(KXDOM_GetDouble(without.Gruppe("tfpr"), "nedc"), 160.0, 1e-9);
+    const Job given("M7", bema("gamma_g='1.35' gamma_q='1.5' gamma_m='1.5' gamma_s='1.15'"));
+    const Job zero("M7", bema("gamma_g='1.35' gamma_q='1.5' gamma_m='0' gamma_s='0'"));
+    ASSERT_GT(given.Value("bema", "biegung", "erf_as"), 0.0);
+    EXPECT_EQ(zero.Value("bema", "biegung", "erf_as"), given.Value("bema", "biegung", "erf_as"));
+    EXPECT_EQ(zero.Value("bema", "schub", "zul_tau"), given.Value("bema", "schub", "zul_tau"));
+}
+
+// Weights without meaning end the job like the factors, naming the kind, the item and the key: a
+// negative unit weight or plaster of an arch action would lift the lintel under it, and a negative
+// unit weight of a member under arch action its own weight. 0 runs. The same member in another
+// module's job runs.
+TEST(Weights, ANegativeWeightEndsTheJob) {
+    const std::string arch =
+        "lfw='1' b='24' lw='1.51' la='0.24' md='1' agk='10' yd='0' gamma_g='1.35' gamma_q='1.5' ";
+    const auto underArch = [](const char* tag, const char* gw) {
+        return "<woel><gruppe name='W' lfw='1' b='24' lw='1.51' la='0.24' gamma_w='12' putz='0' "
+               "gamma_g='1.35' gamma_q='1.5'/></woel>" +
+               OneItem(tag,
+                       "lns='1' mg='1' nrw='1' b='0.175' d='0.24' h='0.2' lw='1.51' la='0.24' "
+                       "gamma_g='1.35' gamma_q='1.5' gw='" +
+                           std::string(gw) + "'",
+                       tag == std::string("flas") ? Masonry : Concrete);
+    };
+    const struct {
+        const char* module;
+        std::string input;
+        const char* refused;  ///< the message; none when the job runs
+    } cases[] = {
+        {"M3", OneItem("woel", arch + "gamma_w='-1' putz='0'"),
+         "Wichte gamma_w in woel \"P\" darf nicht negativ sein"},
+        {"M3", OneItem("woel", arch + "gamma_w='12' putz='-0.1'"),
+         "Putzgewicht putz in woel \"P\" darf nicht negativ sein"},
+        {"M3", OneItem("woel", arch + "gamma_w='0' putz='0'"), nullptr},
+        {"M5", underArch("stur", "-1"), "Wichte gw in stur \"P\" darf nicht negativ sein"},
+        {"M4", underArch("flas", "-25"), "Wichte gw in flas \"P\" darf nicht negativ sein"},
+        {"M5", underArch("stur", "0"), nullptr},
+        {"M3", underArch("stur", "-1"), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Job run(c.module, c.input);
+        if (c.refused) {
+            EXPECT_EQ(run.outcome.exitCode, 1);
+            EXPECT_THAT(run.outcome.err, HasSubstr(c.refused));
+        } else {
+            EXPECT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
+        }
+    }
 }
 
 // --- the struts at the support

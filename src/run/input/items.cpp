@@ -226,7 +226,9 @@ void RefuseSecondMaterial(C1QOR& qor, KXElement gruppe, const char* tag, int ind
     }
 }
 
-constexpr double MinPermanentFactor = 1.0;
+/// A partial factor counts an action at no less than its characteristic value, and a strength at
+/// no more than its own.
+constexpr double MinFactor = 1.0;
 
 /// A partial factor of 0 or below, given or missing, would take the load off the item or turn it
 /// round, so that a failing item passed. Only a positive, finite factor is taken.
@@ -238,19 +240,34 @@ void RequireFactor(const C1Eingabe& store, const char* tag, const SItem& item, c
                          item.name.c_str()));
 }
 
-/// A permanent action counts with no less than its characteristic value where it bears on the
-/// resistance (EN 1990, table A1.2(B)): a factor below 1.0 would lower the load under it.
-void RequirePermanentFactor(const C1Eingabe& store, const char* tag, const SItem& item) {
-    RequireFactor(store, tag, item, "gamma_g", item.gamma_g);
-    if (item.gamma_g >= MinPermanentFactor) return;
-    store.qor.Fehler(platform::Format(
-        "Teilsicherheitsbeiwert gamma_g in %s \"%s\" darf nicht kleiner als 1.0 sein", tag,
-        item.name.c_str()));
+/// A factor below 1.0 would count the action below its characteristic value, or the strength above
+/// its own, so that a failing item passed: the permanent and variable actions of EN 1990, table
+/// A1.2(B), the accidental action of 6.4.3.3, the materials of EN 1996-1-1, 2.4.3.
+void RequireFactorOfOne(const C1Eingabe& store, const char* tag, const SItem& item, const char* key,
+                        double factor) {
+    if (factor >= MinFactor) return;
+    store.qor.Fehler(
+        platform::Format("Teilsicherheitsbeiwert %s in %s \"%s\" darf nicht kleiner als 1.0 sein",
+                         key, tag, item.name.c_str()));
+}
+
+/// A factor of an action, which must be positive and no less than 1.0.
+void RequireActionFactor(const C1Eingabe& store, const char* tag, const SItem& item,
+                         const char* key, double factor) {
+    RequireFactor(store, tag, item, key, factor);
+    RequireFactorOfOne(store, tag, item, key, factor);
 }
 
 void RequireFactors(const C1Eingabe& store, const char* tag, const SItem& item) {
-    RequirePermanentFactor(store, tag, item);
-    RequireFactor(store, tag, item, "gamma_q", item.gamma_q);
+    RequireActionFactor(store, tag, item, "gamma_g", item.gamma_g);
+    RequireActionFactor(store, tag, item, "gamma_q", item.gamma_q);
+}
+
+/// The reader has put 1.5 and 1.15 in place of material factors of 0 or below.
+void RequireFactors(const C1Eingabe& store, const char* tag, const SBema& item) {
+    RequireFactors(store, tag, static_cast<const SItem&>(item));
+    RequireFactorOfOne(store, tag, item, "gamma_m", item.gamma_m);
+    RequireFactorOfOne(store, tag, item, "gamma_s", item.gamma_s);
 }
 
 /// Whether the kind's report and results are written: an arch action's always, any other kind's
@@ -265,29 +282,70 @@ bool IsWritten(const C1Eingabe& store, std::string_view tag) {
     return true;
 }
 
-/// The accidental factor counts only where the accidental load acts.
+/// In the accidental situation the variable factor carries the combination factor psi, which may
+/// be below 1.0 (EN 1990, 6.4.3.3); the accidental factor counts only where the accidental load
+/// acts.
 void RequireFactors(const C1Eingabe& store, const char* tag, const STfpr& item) {
-    RequireFactors(store, tag, static_cast<const SItem&>(item));
-    if (item.kae == 1) RequireFactor(store, tag, item, "gamma_a", item.gamma_a);
+    RequireActionFactor(store, tag, item, "gamma_g", item.gamma_g);
+    if (item.kae != 0) {
+        RequireFactor(store, tag, item, "gamma_q", item.gamma_q);
+    } else {
+        RequireActionFactor(store, tag, item, "gamma_q", item.gamma_q);
+    }
+    if (item.kae == 1) RequireActionFactor(store, tag, item, "gamma_a", item.gamma_a);
+}
+
+/// Ends the job with a message on a key of the item: what the value is, its key, then the rule.
+[[noreturn]] void Refuse(const C1Eingabe& store, const char* what, const char* key, const char* tag,
+                         const SItem& item, const char* rule) {
+    store.qor.Fehler(
+        platform::Format("%s %s in %s \"%s\" %s", what, key, tag, item.name.c_str(), rule));
+}
+
+/// A weight below 0 would lift what it should load.
+void RequireWeight(const C1Eingabe& store, const char* what, const char* key, const char* tag,
+                   const SItem& item, double weight) {
+    if (weight < 0.0) Refuse(store, what, key, tag, item, "darf nicht negativ sein");
+}
+
+/// The masonry and its plaster weigh down.
+template <typename Item>
+void RequireWallWeights(const C1Eingabe& store, const char* tag, const Item& item) {
+    RequireWeight(store, "Wichte", "gamma_w", tag, item, item.gamma_w);
+    RequireWeight(store, "Putzgewicht", "putz", tag, item, item.putz);
 }
 
 /// Most kinds take every value as it comes.
 void RequireMeaningfulValues(const C1Eingabe& /*store*/, const char* /*tag*/,
                              const SItem& /*item*/) {}
 
-/// A bearing lies at the top of the wall or below it: a negative depth would put wall under the
-/// bearing that is not there, and lower the load at half the storey height.
+void RequireMeaningfulValues(const C1Eingabe& store, const char* tag, const SWoel& item) {
+    RequireWallWeights(store, tag, item);
+}
+
+/// The member's own weight under arch action.
+void RequireMeaningfulValues(const C1Eingabe& store, const char* tag, const SLintel& item) {
+    RequireWeight(store, "Wichte", "gw", tag, item, item.gw);
+}
+
+/// A bearing lies in the storey, at the top of the wall or below it: a negative depth would put
+/// wall under the bearing that is not there, and lower the load at half the storey height; without
+/// a storey height, or with a bearing at or below the wall's foot, there is no wall below it to
+/// check.
 void RequireMeaningfulValues(const C1Eingabe& store, const char* tag, const SPres& item) {
-    if (!(item.tl < 0.0)) return;
-    store.qor.Fehler(platform::Format("Lasttiefe tl in %s \"%s\" darf nicht negativ sein", tag,
-                                      item.name.c_str()));
+    if (!(item.hw > 0.0)) {
+        Refuse(store, "Geschosshöhe", "hw", tag, item, "muss größer als 0 sein");
+    }
+    if (item.tl < 0.0) Refuse(store, "Lasttiefe", "tl", tag, item, "darf nicht negativ sein");
+    if (!(item.tl < item.hw)) {
+        Refuse(store, "Lasttiefe", "tl", tag, item, "muss kleiner als die Geschosshöhe hw sein");
+    }
+    RequireWallWeights(store, tag, item);
 }
 
 /// The long-term factor lowers the strength for a lasting load and never raises it.
 void RequireMeaningfulValues(const C1Eingabe& store, const char* tag, const STfpr& item) {
-    if (!(item.eta > 1.0)) return;
-    store.qor.Fehler(platform::Format("Langzeitfaktor eta in %s \"%s\" darf höchstens 1 sein", tag,
-                                      item.name.c_str()));
+    if (item.eta > 1.0) Refuse(store, "Langzeitfaktor", "eta", tag, item, "darf höchstens 1 sein");
 }
 
 /// Fills the slots from the "gruppe" children of the kind's element; returns the last index.

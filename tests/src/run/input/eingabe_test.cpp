@@ -166,16 +166,20 @@ TEST(Input, TextsAreCutByCharactersNotBytes) {
     EXPECT_EQ(ReadJob(Header("", "freeText=" + text)).eingabe.freeText, Repeat("ä", 75));
 }
 
-// A factor of 0 or below would take the load off or turn it round. The flat lintel's own factors
-// replace what is given, so it refuses nothing.
-TEST(Input, APartialFactorOfAnActionMustBePositive) {
-    // Each kind in the job whose module code writes it; an arch action is always written.
+// A factor of 0 or below would take the load off or turn it round, and one below 1.0 would count
+// an action below its characteristic value. The flat lintel's own factors replace what is given,
+// so it refuses nothing.
+TEST(Input, APartialFactorOfAnActionIsAtLeastOne) {
+    // Each kind in the job whose module code writes it; an arch action is always written. A
+    // bearing needs a storey height besides.
     const std::map<std::string, const char*> codes = {
         {"woel", "M5"}, {"flas", "M4"}, {"stur", "M5"}, {"riba", "M6"},
         {"bema", "M7"}, {"pres", "M8"}, {"tfpr", "M9"}};
     const auto error = [&](const char* tag, const std::string& keys) {
+        const std::string base = tag == std::string("pres") ? "hw=2.5 " : "";
         return support::ErrorOf([&] {
-            ReadJob(Job(codes.at(tag), Kind(tag, Item("name=A") + Item("name=B " + keys))));
+            ReadJob(Job(codes.at(tag),
+                        Kind(tag, Item(base + "name=A") + Item(base + "name=B " + keys))));
         });
     };
     const struct {
@@ -186,17 +190,19 @@ TEST(Input, APartialFactorOfAnActionMustBePositive) {
                    {"gamma_q=-0.1", "gamma_q"},
                    {"gamma_g=", "gamma_g"},
                    {"gamma_q=", "gamma_q"}};
+    const auto belowOne = [](const char* key, const char* tag) {
+        return std::string("Teilsicherheitsbeiwert ") + key + " in " + tag +
+               " \"B\" darf nicht kleiner als 1.0 sein";
+    };
     for (const char* tag : {"woel", "stur", "riba", "bema", "pres", "tfpr"}) {
         for (const auto& [keys, key] : refused) {
             EXPECT_EQ(error(tag, keys), std::string("Teilsicherheitsbeiwert ") + key + " in " +
                                             tag + " \"B\" muss größer als 0 sein")
                 << tag << " " << keys;
         }
-        // A permanent action counts at no less than itself; a variable factor may be small.
-        EXPECT_EQ(error(tag, "gamma_g=0.99 gamma_q=3"),
-                  std::string("Teilsicherheitsbeiwert gamma_g in ") + tag +
-                      " \"B\" darf nicht kleiner als 1.0 sein");
-        EXPECT_EQ(error(tag, "gamma_g=1 gamma_q=0.01"), "") << tag;
+        EXPECT_EQ(error(tag, "gamma_g=0.99 gamma_q=3"), belowOne("gamma_g", tag));
+        EXPECT_EQ(error(tag, "gamma_g=1 gamma_q=0.99"), belowOne("gamma_q", tag));
+        EXPECT_EQ(error(tag, "gamma_g=1 gamma_q=1"), "") << tag;
         for (const char* key : {"gamma_g", "gamma_q"}) {
             const std::string other = key == std::string("gamma_g") ? "gamma_q" : "gamma_g";
             const std::string missing = "<gruppe name=\"B\" " + other + "=\"1.5\"/>";
@@ -214,9 +220,18 @@ TEST(Input, APartialFactorOfAnActionMustBePositive) {
             << tag;
     }
     EXPECT_EQ(error("flas", "gamma_g=-1 gamma_q=0"), "");
+    // In the accidental situation gamma_q carries the combination factor and may be small; the
+    // accidental factor counts where the accidental load acts, with the code 1.
     EXPECT_THAT(error("tfpr", "kae=1 gamma_a=0"), HasSubstr("gamma_a in tfpr \"B\""));
-    EXPECT_EQ(error("tfpr", "kae=1 gamma_a=1"), "");
-    EXPECT_EQ(error("tfpr", "kae=2"), "") << "the accidental load acts with the code 1 only";
+    EXPECT_EQ(error("tfpr", "kae=1 gamma_a=0.99"), belowOne("gamma_a", "tfpr"));
+    EXPECT_EQ(error("tfpr", "kae=1 gamma_a=1 gamma_q=0.01"), "");
+    EXPECT_EQ(error("tfpr", "kae=2 gamma_q=0.3"), "") << "the accidental load acts with 1 only";
+    EXPECT_THAT(error("tfpr", "kae=2 gamma_q=0"), HasSubstr("gamma_q in tfpr \"B\" muss"));
+    // The material factors of 0 or below read as 1.5 and 1.15; above 0 they are at least 1.0.
+    EXPECT_EQ(error("bema", "gamma_m=0.99"), belowOne("gamma_m", "bema"));
+    EXPECT_EQ(error("bema", "gamma_m=1.5 gamma_s=0.5"), belowOne("gamma_s", "bema"));
+    EXPECT_EQ(error("bema", "gamma_m=0 gamma_s=-1"), "");
+    EXPECT_EQ(error("bema", "gamma_m=1 gamma_s=1"), "");
 }
 
 TEST(Input, TheReadersCorrectWhatTheKindDoesNotAllow) {

@@ -259,11 +259,17 @@ TEST(ArchAction, NothingIsLeftOverFromTheItemBefore) {
 }
 
 TEST(ArchAction, DegenerateSpansAndLoadsGiveFiniteForces) {
-    for (const char* keys :
-         {"lw=0 la=0", "lw=1e-12 la=0", "lw=-2", "lw=1e9", "ye=-5", "gamma_g=1 gamma_q=1e-300"}) {
+    for (const char* keys : {"lw=0 la=0", "lw=1e-12 la=0", "lw=-2", "lw=1e9", "ye=-5"}) {
         const SWoelErg erg = Arch(PointLoad + FloorLoad + keys);
         EXPECT_TRUE(std::isfinite(erg.max_m + erg.xm + erg.quer_d[0] + erg.auflager_d[1])) << keys;
     }
+    // The reader refuses a variable factor below 1.0; the arch stays finite with a tiny one all
+    // the same.
+    Verified tiny(Kind("woel", Item(Opening + PointLoad + FloorLoad + "gamma_g=1")));
+    tiny.In().aWoel[0].gamma_q = 1e-300;
+    tiny.CalcWoel(0, -1, -1);
+    const SWoelErg& erg = tiny.aWoelErg[0];
+    EXPECT_TRUE(std::isfinite(erg.max_m + erg.xm + erg.quer_d[0] + erg.auflager_d[1]));
     EXPECT_THAT(Arch("lw=1e9 la=0").xm, About(5e8, 1.0));
     EXPECT_EQ(Arch("gamma_w=0 putz=0").max_m, 0.0);
 }
