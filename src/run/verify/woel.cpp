@@ -212,8 +212,11 @@ SWoelErg C1Berechnung::CalcArchModel(const SWoel& item, const input::SLintel* me
     erg.auflager_d = design.Supports();
     erg.xm = design.MaxMomentPosition();
     erg.max_m = design.Moment(erg.xm);
-    erg.quer_d = design.CheckSectionShear(CheckSectionDistance(erg.la, member ? member->h : 0.0));
+    const double depth = member ? member->h : 0.0;
+    erg.quer_d = design.CheckSectionShear(CheckSectionDistance(erg.la, depth));
     erg.quer_rand = design.CheckSectionShear(SupportFaceDistance(erg.la));
+    erg.auflagernah = design.NearSupportShear(SupportFaceDistance(erg.la),
+                                              CheckSectionDistance(erg.la, depth), depth);
     quer = Governing(erg.quer_d);
     return erg;
 }
