@@ -528,11 +528,15 @@ void SturLaws(const Item& item, const Outcome& o, Faults& faults) {
     faults.Check(fails == Mentions(o, "Schubnachweis nicht erfüllt"), item,
                  "the shear warning disagrees with ausnutz_fuge " + Number(joints) +
                      ", ausnutz_stein " + Number(units));
-    const double tau = o["bemessung.vorh_tau"];
+    // A point load near a support has the stress at the face checked too, on the same strengths.
+    double tau = o["bemessung.vorh_tau"];
+    for (const char* face : {"bemessung.vorh_tau_rand_a", "bemessung.vorh_tau_rand_b"}) {
+        if (o.Has(face)) tau = std::max(tau, o[face]);
+    }
     const double allowed = o["bemessung.zul_tau"];
     if (allowed > 0.0 && std::max(joints, units) < WithoutResistance) {
         faults.Check(Near(std::max(joints, units), tau / allowed, 1e-6, 1e-12), item,
-                     "the larger utilisation is not vorh_tau / zul_tau");
+                     "the larger utilisation is not the largest vorh_tau / zul_tau");
     }
 }
 

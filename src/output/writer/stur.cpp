@@ -1,3 +1,5 @@
+#include <array>
+
 #include "output/writer/ausgabe.h"
 #include "output/writer/member.h"
 #include "output/writer/result_tree.h"
@@ -9,19 +11,44 @@ namespace {
 
 using namespace templates;
 
+/// The support of each side, as the report names it.
+constexpr std::array<const char*, 2> SupportNames{"A", "B"};
+
+/// The design for a point load near a support, side by side, where one lies there.
+void StoreNearSupport(KXElement bemessung, const result::SSturErg& erg, bool concrete) {
+    const std::array<std::array<const char*, 3>, 2> keys{
+        {{"quer_red_a", "asw_auflager_a", "bereich_a"},
+         {"quer_red_b", "asw_auflager_b", "bereich_b"}}};
+    const std::array<const char*, 2> stressKeys{"vorh_tau_rand_a", "vorh_tau_rand_b"};
+    for (const int side : {0, 1}) {
+        const result::SAuflagernah& near = erg.auflagernah.at(side);
+        if (!near.last) continue;
+        const auto [force, stirrups, zone] = keys.at(side);
+        if (concrete) {
+            SetValues(bemessung, {{force, near.quer_red},
+                                  {stirrups, erg.asw_auflager.at(side)},
+                                  {zone, near.Bereich()}});
+        } else {
+            SetValues(bemessung,
+                      {{force, near.quer_red}, {stressKeys.at(side), erg.vorh_tau_rand.at(side)}});
+        }
+    }
+}
+
 /// The values of the material that was not designed are 0 in the record.
-void StoreResults(KXElement gruppe, const result::SSturErg& erg, double quer) {
+void StoreResults(KXElement gruppe, const result::SSturErg& erg, double quer, bool concrete) {
     MarkFailure(gruppe, erg.fehler);
     AddSystem(gruppe, erg);
-    AddValues(gruppe, "bemessung",
-              {{"erf_as", erg.erf_as},
-               {"erf_as2", erg.erf_as2},
-               {"quer", quer},
-               {"ausnutz_fuge", erg.ausnutz_fuge},
-               {"ausnutz_stein", erg.ausnutz_stein},
-               {"vorh_tau", erg.vorh_tau},
-               {"zul_tau", erg.zul_tau},
-               {"erf_asw", erg.erf_asw}});
+    const KXElement bemessung = AddValues(gruppe, "bemessung",
+                                          {{"erf_as", erg.erf_as},
+                                           {"erf_as2", erg.erf_as2},
+                                           {"quer", quer},
+                                           {"ausnutz_fuge", erg.ausnutz_fuge},
+                                           {"ausnutz_stein", erg.ausnutz_stein},
+                                           {"vorh_tau", erg.vorh_tau},
+                                           {"zul_tau", erg.zul_tau},
+                                           {"erf_asw", erg.erf_asw}});
+    StoreNearSupport(bemessung, erg, concrete);
     // A lintel bent both ways has a design for each sign, the positive first.
     if (!erg.gegenbiegung) return;
     for (const result::SSturBiegung& design : erg.Biegungen()) {
@@ -29,6 +56,25 @@ void StoreResults(KXElement gruppe, const result::SSturErg& erg, double quer) {
             gruppe, "biegung",
             {{"moment", design.moment}, {"erf_as", design.erf_as}, {"erf_as2", design.erf_as2}});
     }
+}
+
+/// A point load near a support, beside the shear at the check section: the stirrups near the face
+/// that carry its reduced share, or the masonry's stress there.
+void PrintNearSupport(Page& page, const result::SSturErg& erg, bool concrete) {
+    bool any = false;
+    for (const int side : {0, 1}) {
+        const result::SAuflagernah& near = erg.auflagernah.at(side);
+        if (!near.last) continue;
+        any = true;
+        page.Print(near_support::Load, SupportNames.at(side), near.av, near.beta);
+        if (concrete) {
+            page.Print(near_support::Stirrups, near.quer_red, erg.asw_auflager.at(side));
+            page.Print(near_support::Zone, near.Bereich());
+        } else {
+            page.Print(near_support::MasonryStress, near.quer_red, erg.vorh_tau_rand.at(side));
+        }
+    }
+    if (any) page.Print(near_support::Anchorage);
 }
 
 void PrintPointLoad(Page& page, const input::SWoel& arch) {
@@ -87,6 +133,7 @@ void PrintDesign(Page& page, const input::SStur& item, const result::SSturErg& e
     } else {
         PrintMasonryShear(page, values);
     }
+    PrintNearSupport(page, erg, values.iStahlbeton);
     if (erg.fehler.querschnitt) page.Warn(SectionInsufficient);
     page.Break();
     const bool jointsAndUnitsHold = IsFulfilled(erg.ausnutz_fuge) && IsFulfilled(erg.ausnutz_stein);
@@ -102,7 +149,8 @@ int C1Ausgabe::WriteStur(int i) {
     const std::optional<ArchAction> arch = m_berechnung.FindArchAction(item);
     const bool withPointLoad = arch && arch->erg.einzel;
 
-    StoreResults(BeginItem("stur", i, item.lns, item.name), erg, m_berechnung.quer);
+    StoreResults(BeginItem("stur", i, item.lns, item.name), erg, m_berechnung.quer,
+                 m_berechnung.iStahlbeton);
 
     Page page(m_qor, m_rtfx, m_skizze, i);
     page.Print(SturHeading, item.name);

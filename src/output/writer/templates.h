@@ -131,6 +131,19 @@ inline constexpr Line<double, double, double, double, double, double, double, do
 inline constexpr Value AtSupport = Single<double>(593);
 }  // namespace concrete_shear
 
+/// A point load between the face of a support and its check section.
+namespace near_support {
+/// The support, A or B, the distance av, m, and beta.
+inline constexpr Line<Text, double, double> Load = Single<Text, double, double>(640);
+/// The reduced shear at the face, kN, and the stirrups that carry it, cm².
+inline constexpr Pair Stirrups = Single<double, double>(641);
+/// The length of their zone from the face, m.
+inline constexpr Value Zone = Single<double>(642);
+/// The reduced shear at the face, kN, and the masonry's shear stress there, MN/m².
+inline constexpr Pair MasonryStress = Single<double, double>(643);
+inline constexpr Plain Anchorage = Single(644);
+}  // namespace near_support
+
 namespace woel {
 inline constexpr Block Input{12, 10};
 inline constexpr Value WallThickness{Input, 12};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/maths.h"
+#include "run/verify/lengths.h"
 
 namespace tolmar {
 namespace {
@@ -56,6 +57,9 @@ std::vector<double> ShearZeros(const ArchSpan& span) {
     }
     return zeros;
 }
+
+/// The factor of a load near the support counts with no shorter distance than this, over d.
+constexpr double LeastStrutDistance = 0.5;
 
 }  // namespace
 
@@ -129,6 +133,37 @@ result::Pair ArchSpan::CheckSectionShear(double distance) const {
     };
     const auto [left, right] = Supports();
     return {left - loadBetween(0.0, distance), right - loadBetween(length - distance, length)};
+}
+
+std::array<result::SAuflagernah, 2> ArchSpan::NearSupportShear(double face, double check,
+                                                               double depth) const {
+    const result::Pair atFace = CheckSectionShear(face);
+    std::array<result::SAuflagernah, 2> sides{};
+    for (const int side : {0, 1}) {
+        // The zone between face and check section, and the distance of a position from the
+        // support line of this side.
+        const double from = side == 0 ? face : length - check;
+        const double to = side == 0 ? check : length - face;
+        const auto fromSupport = [&](double x) { return side == 0 ? x : length - x; };
+
+        result::SAuflagernah& near = sides.at(side);
+        near.quer_red = atFace.at(side);
+        for (const Streckenlast& load : {point}) {
+            const double inside = load.LengthBetween(from, to);
+            if (!(load.wert > 0.0) || !IsLonger(inside, 0.0)) continue;
+            const double start = std::max(load.von, from);
+            const double centre = start + inside / 2.0;
+            const double nearEdge = std::min(fromSupport(start), fromSupport(start + inside));
+            // The load's share of this support, by the lever of the other.
+            const double share = load.wert * inside * (length - fromSupport(centre)) / length;
+            near.last = true;
+            near.av = std::max(nearEdge - face, LeastStrutDistance * depth);
+            near.beta = std::min(near.av / (2.0 * depth), 1.0);
+            near.quer_red -= (1.0 - near.beta) * share;
+        }
+        if (!near.last) near = {};
+    }
+    return sides;
 }
 
 }  // namespace tolmar

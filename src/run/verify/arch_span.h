@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "run/verify/results.h"
 
 namespace tolmar {
@@ -38,6 +40,14 @@ struct ArchSpan {
     /// The shear at that distance from either support, positive like the support force.
     /// The member's own weight is not taken off.
     result::Pair CheckSectionShear(double distance) const;
+
+    /// The shear at the faces of the supports where the point load lies between a face and its
+    /// check section: its share counts there times beta = av / (2 d), av being the distance from
+    /// the face to the near edge of the part that lies in between, and at least d / 2
+    /// (EN 1992-1-1 6.2.3 (8) with the German annex). A load that lifts has no strut to take it
+    /// and counts in full. Distances are from the support lines, the effective depth d in m.
+    std::array<result::SAuflagernah, 2> NearSupportShear(double face, double check,
+                                                         double depth) const;
 
     /// The wall load of the triangle between the left support and x, kN.
     double TriangleUpTo(double x) const;

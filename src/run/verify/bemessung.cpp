@@ -172,6 +172,12 @@ void ClearDesignResults(SWorkingValues& values) {
 
 }  // namespace
 
+std::optional<double> MasonryShearStress(const SBemessungsfall& fall, const SMateEC& mate) {
+    const std::optional<C1MauerwerkSchub> shear = MasonryShear(mate, fall.gammaM).Calc(fall);
+    if (!shear) return std::nullopt;
+    return shear->tau_vorh;
+}
+
 bool C1Berechnung::CalcBemessung(const SBemessungsfall& fall, const SMateEC& mate) {
     ClearDesignResults(*this);
     const MasonryShear shearLibrary(mate, fall.gammaM);

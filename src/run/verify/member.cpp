@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/material.h"
 #include "platform/text.h"
 #include "platform/units.h"
 #include "run/verify/utilisation.h"
@@ -33,8 +34,18 @@ bool NeedsCompressionSteel(const SWorkingValues& values) {
 
 double ShearUtilisation(const SWorkingValues& values, double allowable) {
     if (values.iStahlbeton) return 0.0;
-    if (!IsResistance(allowable) && IsShearForce(values.quer)) return UtilisationWithoutResistance;
-    return Utilisation(values.tau_vorh, allowable);
+    return ShearUtilisation(values.tau_vorh, values.quer, allowable);
+}
+
+double ShearUtilisation(double stress, double force, double allowable) {
+    if (!IsResistance(allowable) && IsShearForce(force)) return UtilisationWithoutResistance;
+    return Utilisation(stress, allowable);
+}
+
+double StirrupsFor(double force, const input::SMateEC& mate) {
+    // The steel's factor is that of the shear design.
+    const double fywd = C1Betonstahl{.fyk = mate.fkStahl}.Fyd(false) * units::KNcm2PerNmm2;
+    return std::abs(force) / fywd;
 }
 
 void TakeMaterialNames(input::SMember& item, bool concrete) {

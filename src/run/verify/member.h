@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "run/verify/berechnung.h"
 
 /// What the verifications of the four reinforced members share.
@@ -34,6 +36,17 @@ bool NeedsCompressionSteel(const SWorkingValues& values);
 /// The utilisation of the masonry just designed against an allowable shear stress. A shear force
 /// whose stress could not be computed meets no resistance.
 double ShearUtilisation(const SWorkingValues& values, double allowable);
+
+/// The same for a shear stress, MN/m², under that force, kN.
+double ShearUtilisation(double stress, double force, double allowable);
+
+/// The acting shear stress of the masonry section under the force V of the case, MN/m²; none when
+/// it could not be computed.
+std::optional<double> MasonryShearStress(const SBemessungsfall& fall, const input::SMateEC& mate);
+
+/// The stirrups, cm², that carry that shear force, kN, on their own: Asw = V / fywd, vertical,
+/// EN 1992-1-1 (6.19).
+double StirrupsFor(double force, const input::SMateEC& mate);
 
 /// Gives the item the names of the materials that it was designed with, for the report.
 void TakeMaterialNames(input::SMember& item, bool concrete);

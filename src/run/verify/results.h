@@ -25,6 +25,22 @@ struct SFehler {
     bool auflagerZuKurz = false;  ///< a flat lintel bears on less than it must
 };
 
+/// A point load that bears down between the face of a support and its check section. A strut
+/// carries it straight into the support, so that the stirrups near the face take only the share
+/// beta of it (EN 1992-1-1 6.2.3 (8)).
+struct SAuflagernah {
+    /// The stirrups that carry it lie within this distance of the face, the central 0.75 av, m.
+    double Bereich() const {
+        constexpr double StirrupShare = 0.75;
+        return StirrupShare * av;
+    }
+
+    bool last = false;      ///< such a load lies there; all below is 0 otherwise
+    double av = 0.0;        ///< distance from the face to its near edge, at least d / 2, m
+    double beta = 0.0;      ///< av / (2 d)
+    double quer_red = 0.0;  ///< design shear at the face with the load's share times beta, kN
+};
+
 /// The forces in a span over an opening.
 struct SSpanForces {
     double syslen = 0.0;  ///< system length, m
@@ -43,6 +59,8 @@ struct SSpanForces {
     /// The design support forces of the load set whose moment governs, kN: a flat lintel's shear
     /// slenderness M / (A h) takes moment and support force of one set.
     Pair auflager_m{};
+    /// At the left support and at the right one; none under a uniform load.
+    std::array<SAuflagernah, 2> auflagernah{};
     /// The least design moment that the loads give anywhere on the span, of the loads that bear
     /// down as of those that lift, kNm; 0 where the span is nowhere bent upward.
     double min_m = 0.0;
@@ -127,6 +145,12 @@ struct SSturErg : SSpanForces, SConcreteShear {
     double zul_tau = 0.0;        ///< masonry: governing allowable shear stress, MN/m²
     double ausnutz_fuge = 0.0;   ///< masonry: utilisation for joint failure
     double ausnutz_stein = 0.0;  ///< masonry: utilisation for unit failure; 0 without that limit
+    /// Concrete: the stirrups, cm², that carry a point load near the support within 0.75 av of
+    /// the face, left and right; 0 where no such load lies.
+    Pair asw_auflager{};
+    /// Masonry: the shear stress at the face under such a load, MN/m², left and right; 0 where
+    /// none lies. The utilisations take the worse of it and that at the check section.
+    Pair vorh_tau_rand{};
     SFehler fehler;
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "run/verify/berechnung.h"
 #include "run/verify/combination.h"
@@ -36,6 +37,32 @@ double OpposingMoment(const result::SSpanForces& forces) {
     if (forces.max_m > 0.0) return forces.min_m;
     if (forces.max_m < 0.0) return forces.max_pos_m;
     return 0.0;
+}
+
+/// A point load near a support loads the stirrups near the face, or the masonry there, with the
+/// share that its strut leaves (EN 1992-1-1 6.2.3 (8)). The member's stirrups per metre stay those
+/// of the check section, and its struts take the load in full.
+void DesignNearSupport(const input::SStur& item, SBemessungsfall fall, const SWorkingValues& values,
+                       result::SSturErg& erg) {
+    for (const int side : {0, 1}) {
+        const result::SAuflagernah& near = erg.auflagernah.at(side);
+        if (!near.last) continue;
+        if (values.iStahlbeton) {
+            erg.asw_auflager.at(side) = StirrupsFor(near.quer_red, item.mateEC);
+            continue;
+        }
+        // The same compression as at the check section, so the same strengths.
+        fall.V = near.quer_red;
+        const std::optional<double> stress = MasonryShearStress(fall, item.mateEC);
+        if (!stress && IsShearForce(fall.V)) erg.fehler.querschnitt = true;
+        erg.vorh_tau_rand.at(side) = stress.value_or(0.0);
+        const auto worse = [&](double& utilisation, double allowable) {
+            utilisation =
+                std::max(utilisation, ShearUtilisation(stress.value_or(0.0), fall.V, allowable));
+        };
+        worse(erg.ausnutz_fuge, values.tau_fuge);
+        if (values.tau_stein > MinUnitStrength) worse(erg.ausnutz_stein, values.tau_stein);
+    }
 }
 
 }  // namespace
@@ -108,6 +135,7 @@ int C1Berechnung::CalcStur(int i) {
     erg.vorh_tau = tau_vorh;
     erg.ausnutz_fuge = ShearUtilisation(*this, tau_fuge);
     erg.ausnutz_stein = tau_stein > MinUnitStrength ? ShearUtilisation(*this, tau_stein) : 0.0;
+    DesignNearSupport(item, fall, *this, erg);
 
     TakeMaterialNames(item, iStahlbeton);
     return 1;

@@ -259,8 +259,11 @@ SWoelErg C1Berechnung::CalcArchModel(const SWoel& item, const input::SLintel* me
     erg.xm = bending.MaxMomentPosition();
     erg.max_m = bending.Moment(erg.xm);
     erg.auflager_m = bending.Supports();
-    TakeWorseSet(design, CheckSectionDistance(erg.la, member ? member->h : 0.0),
-                 SupportFaceDistance(erg.la), erg);
+    const double depth = member ? member->h : 0.0;
+    TakeWorseSet(design, CheckSectionDistance(erg.la, depth), SupportFaceDistance(erg.la), erg);
+    // A load near the support is carried by a strut only where it bears down.
+    erg.auflagernah = design.down.NearSupportShear(SupportFaceDistance(erg.la),
+                                                   CheckSectionDistance(erg.la, depth), depth);
     quer = Governing(erg.quer_d);
     return erg;
 }
