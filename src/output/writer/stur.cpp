@@ -53,6 +53,7 @@ void PrintMasonryShear(Page& page, const SWorkingValues& values) {
 void PrintDesign(Page& page, const input::SStur& item, const result::SSturErg& erg,
                  const SWorkingValues& values) {
     PrintMaterial(page, MaterialWithFck, item.mateEC);
+    PrintMasonryBendingStrength(page, StrengthBelowFck, values);
     page.Print(stur::TensionSteel, erg.erf_as);
     if (erg.erf_as2 > 0.0) page.Print(stur::CompressionSteel, erg.erf_as2);
     page.Gap();
