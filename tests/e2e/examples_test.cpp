@@ -121,9 +121,10 @@ Example Ringbalken() {
 }
 
 // Cellar wall: the normal force ranges from -1.35 * 20 to -20 kN, the permanent part alone at 1.0.
-// The least compression asks for more steel: Ms = 14.475 + 20 * 0.1175 = 16.825 kNm, mu =
-// 16.825 / (1.0 * 0.30² * 3733) = 0.0501 with the steel at 5 and the masonry at 0.847 per mille,
-// xi = 0.1449, ka 0.3470, z = 28.49 cm, As = (1682.5 / 28.49 - 20) / 43.48 = 0.898 cm². The
+// The least compression asks for more steel: Ms = 14.475 + 20 * 0.1175 = 16.825 kNm, with
+// fd = 0.85 * 5.6 / 1.5 = 3.173 MN/m² mu = 16.825 / (1.0 * 0.30² * 3173) = 0.0589 with the steel
+// at 5 and the masonry at 0.937 per mille, xi = 0.1578, ka 0.3487, z = 28.35 cm,
+// As = (1682.5 / 28.35 - 20) / 43.48 = 0.905 cm². The
 // shear counts on it too: 23.4 kN on b d = 1.0 * 0.30 m², 0.078 MN/m², against the units'
 // 0.45 * 0.39 * sqrt(1 + 0.0548 / 0.39) / 1.5 = 0.1249.
 // Parapet: 21.6 kN on b d = 0.24 * 0.80 m² against the units' 0.45 * 0.39 / 1.5.
@@ -133,12 +134,12 @@ Example BewehrtesMauerwerk() {
             0,
             {{"bema", 0, "biegung", "normalkraft", -20.0},
              {"bema", 0, "biegung", "moment", 14.475},
-             {"bema", 0, "biegung", "erf_as", 0.898},
+             {"bema", 0, "biegung", "erf_as", 0.905},
              {"bema", 0, "schub", "vorh_tau", 0.078},
              {"bema", 0, "schub", "ausnutz", 0.6243},
              {"bema", 1, "schub", "ausnutz", 0.9615}},
             {"Bewehrtes Mauerwerk Kellerwand", "Normalkraft Nd = -20.00 kN",
-             "Bewehrung erf.As1 = 0.90 cm²", "Schubbemessung (Plattenschub)",
+             "Bewehrung erf.As1 = 0.91 cm²", "Schubbemessung (Plattenschub)",
              "Normalkraft Nd = -20.00 kN", "zulässig zul_τ = 0.125 MN/m²",
              "Bewehrtes Mauerwerk Brüstung Loggia", "Querkraft VEd = 21.60 kN",
              "Schubbemessung (Scheibenschub)"}};

@@ -485,12 +485,12 @@ TEST(WorseLoadSet, APointLoadAndTheWallItBringsDownTakeTheirOwnFactors) {
 // ---------------------------------------------------------
 
 // 17.5 / 37.5 cm, h = 34 cm, L = 1.76 + 0.0833 = 1.8433 m, q = 1.35 · 12 = 16.2 kN/m: M = 6.8807
-// kNm on d = 34 - 3.5 = 30.5 cm. The masonry counts with min(fk, 2.9), fd = fk / 1.5, the steel
-// at 5 per mille with fyd = 434.78 MN/m².
-//   fk 2.9 (and 5.6): b d² fd = 31.47 kNm, mu = 0.2186: eps_c = 2.580 per mille, x/d = 0.3404,
-//     ka = 0.4120, z = 26.417 cm, As = 688.07 / (26.417 · 43.478) = 0.5991 cm².
-//   fk 1.8: b d² fd = 19.535 kNm, mu = 0.3522 exceeds the 0.2961 that the masonry carries at 3.5
-//     per mille with x = 0.45 d: it would need compression steel: marked.
+// kNm on d = 34 - 3.5 = 30.5 cm. The masonry counts with min(fk, 2.9), fd = 0.85 fk / 1.5, the
+// steel at 5 per mille with fyd = 434.78 MN/m².
+//   fk 2.9 (and 5.6): fd = 1.643, b d² fd = 26.75 kNm, mu = 0.2572: eps_c = 3.160 per mille,
+//     x/d = 0.3873, ka = 0.4086, z = 25.674 cm, As = 688.07 / (25.674 · 43.478) = 0.6164 cm².
+//   fk 1.8: fd = 1.02, b d² fd = 16.60 kNm, mu = 0.4144 exceeds the 0.2961 that the masonry
+//     carries at 3.5 per mille with x = 0.45 d: it would need compression steel: marked.
 //   no fk, or 0: nothing to count on: marked.
 // The shear holds in every case: A = 14.93 kN against zul_Q = 15.31 kN.
 TEST(FlatLintel, ItsMasonryCountsWithTheSmallerOfItsStrengthAnd2_9) {
@@ -498,11 +498,12 @@ TEST(FlatLintel, ItsMasonryCountsWithTheSmallerOfItsStrengthAnd2_9) {
         const char* fk;
         double erf_as;  ///< none to compare where the design fails
         const char* printed;
-    } cases[] = {{"fk='5.6'", 0.5991, "2.90"},
-                 {"fk='2.9'", 0.5991, "2.90"},
-                 {"fk='1.8'", NAN, "1.80"},
-                 {"fk='0'", NAN, "0.00"},
-                 {"", NAN, "0.00"}};
+        const char* design;  ///< fd as printed
+    } cases[] = {{"fk='5.6'", 0.6164, "2.90", "1.64"},
+                 {"fk='2.9'", 0.6164, "2.90", "1.64"},
+                 {"fk='1.8'", NAN, "1.80", "1.02"},
+                 {"fk='0'", NAN, "0.00", "0.00"},
+                 {"", NAN, "0.00", "0.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fk);
         const Job run("M4", OneItem("flas",
@@ -519,6 +520,9 @@ TEST(FlatLintel, ItsMasonryCountsWithTheSmallerOfItsStrengthAnd2_9) {
         EXPECT_EQ(run.Marked("flas"), !holds);
         EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), holds ? 0 : 1);
         EXPECT_EQ(run.Count("|mit fk|=|" + std::string(c.printed) + "||MN/m²"), 1);
+        EXPECT_EQ(
+            run.Count("|mit fd|=|" + std::string(c.design) + "||MN/m²||mit ζ =  0.85, γM =  1.50"),
+            1);
     }
 }
 

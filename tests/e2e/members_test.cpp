@@ -44,19 +44,22 @@ const std::string Masonry =
 // --- flat lintel --------------------------------------------------------------------------------
 
 // 17.5 / 37.5 cm with h = 34 cm over L = 2.8 + 2 · 0.15 / 3 = 2.9 m. Bending on 34 cm less
-// 3.5 cm, d = 30.5 cm, with fd = 2.9 / 1.5 = 1.9333 MN/m²: b d² fd = 31.47 kNm. The parabola-
-// rectangle of the masonry peaks at 2 per mille; As1 yields at 500 / 1.15.
-//   q = 1.35 · 4 + 1.5 · 1.25 = 7.275 kN/m, M = q L² / 8 = 7.648 kNm, mu = 0.2430.
-//     3.5 per mille: the steel at 5, eps_c = 2.931, x/d = 0.3696, alpha 0.7726, ka 0.4030,
-//     z = 25.957 cm, As = 764.8 / (25.957 · 43.478) = 0.6777 cm².
-//     2.0 per mille: a parabola, alpha 2/3, ka 3/8: 0.25 xi² - 2/3 xi + mu = 0 gives xi = 0.4357,
-//     z = 25.517 cm, As = 0.6893 cm²; the steel has 2.59 per mille and yields.
-//   q = 1.35 · 4 + 1.5 · 1.7 = 7.95 kN/m, M = 8.357 kNm, mu = 0.2655.
-//     3.5 per mille: eps_c = 3.304, x/d = 0.3979, ka 0.4119, z = 25.502 cm, As = 0.7537 cm².
-//     2.0 per mille: a parabola carries at most mu = 2/3 · 0.45 · (1 - 3/8 · 0.45) = 0.2494 at
-//     x/d = 0.45, less than 0.2655: it needs compression steel, which a flat lintel has not.
+// 3.5 cm, d = 30.5 cm, with fd = 0.85 · 2.9 / 1.5 = 1.6433 MN/m²: b d² fd = 26.75 kNm. The
+// parabola-rectangle of the masonry peaks at 2 per mille; As1 yields at 500 / 1.15. Compression
+// steel is asked for beyond x/d = 0.45: mu = 0.2961 at 3.5 per mille, 2/3 · 0.45 · (1 - 3/8 ·
+// 0.45) = 0.2494 at 2.0 per mille.
+//   q = 1.35 · 4 + 1.5 · 0.5 = 6.15 kN/m, M = q L² / 8 = 6.465 kNm, mu = 0.2417.
+//     3.5 per mille: the steel at 5, eps_c = 2.911, x/d = 0.3680, alpha 0.7710, ka 0.4025,
+//     z = 25.983 cm, As = 646.5 / (25.983 · 43.478) = 0.5723 cm².
+//     2.0 per mille: a parabola, alpha 2/3, ka 3/8: 0.25 xi² - 2/3 xi + mu = 0 gives xi = 0.4327,
+//     z = 25.551 cm, As = 0.5820 cm²; the steel has 2.62 per mille and yields.
+//   q = 1.35 · 4 + 1.5 · 1.25 = 7.275 kN/m, M = 7.648 kNm, mu = 0.2859.
+//     3.5 per mille: the masonry at its limit, the steel at 4.638, x/d = 0.4301, alpha 0.8095,
+//     ka 0.4160, z = 25.043 cm, As = 764.8 / (25.043 · 43.478) = 0.7024 cm².
+//     2.0 per mille: beyond 0.2494, it needs compression steel, which a flat lintel has not.
+//   q = 1.35 · 4 + 1.5 · 1.7 = 7.95 kN/m, M = 8.357 kNm, mu = 0.3124: beyond either limit.
 // The shear holds in every case: lambda = 2.9 / (4 · 0.34) = 2.132, zul_Q = 0.14 · 175 · 0.34 ·
-// 2.532 / 1.732 = 12.18 kN, A = q L / 2 = 10.55 or 11.53 kN.
+// 2.532 / 1.732 = 12.18 kN, A = q L / 2 = 8.92, 10.55 or 11.53 kN.
 TEST(FlatLintel, TheStrainNoteIsTheLimitOfTheDesign) {
     const struct {
         const char* gqk;
@@ -64,11 +67,10 @@ TEST(FlatLintel, TheStrainNoteIsTheLimitOfTheDesign) {
         double max_m;
         double erf_as;  ///< none when the design fails
         bool marked;
-    } cases[] = {{"1.25", 0, 7.648, 0.6777, false},
-                 {"1.25", 1, 7.648, 0.6893, false},
-                 {"1.7", 0, 8.357, 0.7537, false},
-                 {"1.7", 1, 8.357, NAN, true},
-                 {"1.7", 2, 8.357, 0.7537, false}};
+    } cases[] = {{"0.5", 0, 6.465, 0.5723, false},  {"0.5", 1, 6.465, 0.5820, false},
+                 {"1.25", 0, 7.648, 0.7024, false}, {"1.25", 1, 7.648, NAN, true},
+                 {"1.25", 2, 7.648, 0.7024, false}, {"1.7", 0, 8.357, NAN, true},
+                 {"1.7", 1, 8.357, NAN, true}};
     for (const auto& c : cases) {
         const std::string keys =
             "gqk='" + std::string(c.gqk) + "' kde='" + std::to_string(c.kde) + "'";
@@ -117,10 +119,12 @@ TEST(FlatLintel, TheShearLinesShowTheSupportForceThatTheyCompare) {
 //   h = 0.34 m over L = 1.76 + 0.25 / 3 = 1.8433 m: lambda = L / (4 h) = 1.3554,
 //   zul_Q = 0.14 · 175 · 0.34 · 1.7554 / 0.9554 = 15.3051 kN; A = 1.35 ggk L / 2 meets it at
 //   ggk = 12.3007002040067.
-//   h = 0.5 m over L = 1.01 + 0.25 / 3 = 1.0933 m, deeper than L / 2.4 = 0.4556 m: lambda = 0.6,
-//   zul_Q = 0.14 · 175 · 0.4556 · 5 = 55.81 kN, grenz_Q = 2.08 · 0.14 · 175 · L = 55.7163 kN,
+//   h = 0.9 m over L = 2.01 + 0.25 / 3 = 2.0933 m, deeper than L / 2.4 = 0.8722 m: lambda = 0.6,
+//   zul_Q = 0.14 · 175 · 0.8722 · 5 = 106.85 kN, grenz_Q = 2.08 · 0.14 · 175 · L = 106.676 kN,
 //   which governs. A = 1.35 ggk L / 2 meets it at ggk = 2 · 2.08 · 0.14 · 175 / 1.35 = 75.496296;
-//   ggk = 75.518519 gives A = 55.7327 kN and 55.7327 / 55.7163 = 1.000294.
+//   ggk = 75.518519 gives A = 106.708 kN and 106.708 / 106.676 = 1.000294. The bending holds:
+//   M = 101.92 L² / 8 = 55.83 kNm on d = 87.22 - 3.5 cm with fd = 0.85 · 2.9 / 1.5 gives
+//   mu = 0.277, below the 0.296 beyond which compression steel is asked for.
 TEST(FlatLintel, ReportAndResultsGiveOneShearVerdict) {
     const struct {
         const char* keys;
@@ -134,14 +138,14 @@ TEST(FlatLintel, ReportAndResultsGiveOneShearVerdict) {
         {"d='0.375' h='0.34' lw='1.76' ggk='12.3020'",
          1.0001057,
          {"|zul_Qd|=|15.31||kN|< vorh_Qd = 15.31 kN"}},
-        {"d='0.535' h='0.5' lw='1.01' ggk='75.4962962962963'",
+        {"d='0.935' h='0.9' lw='2.01' ggk='75.4962962962963'",
          1.0,
          {"Schubschlankheit|λ|=|0.600|||= 0.6 (Fugenversagen)",
-          "|grenz_Q|=|55.72||kN|= vorh_Q = 55.72 kN"}},
-        {"d='0.535' h='0.5' lw='1.01' ggk='75.518519'",
+          "|grenz_Q|=|106.68||kN|= vorh_Q = 106.68 kN"}},
+        {"d='0.935' h='0.9' lw='2.01' ggk='75.518519'",
          1.000294,
          {"Schubschlankheit|λ|=|0.600|||= 0.6 (Fugenversagen)",
-          "|grenz_Q|=|55.72||kN|< vorh_Q = 55.73 kN"}},
+          "|grenz_Q|=|106.68||kN|< vorh_Q = 106.71 kN"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -159,11 +163,11 @@ TEST(FlatLintel, ReportAndResultsGiveOneShearVerdict) {
 
 // The bending design counts no deeper than the report allows, max_h = L / 2.4, less the edge
 // distance d - h = 3.5 cm. L = 1.0933 m, q = 1.35 · 20 + 1.5 · 10 = 42 kN/m, M = q L² / 8 =
-// 6.2757 kNm, fd = 2.9 / 1.5, fyd = 500 / 1.15, the steel at 5 per mille.
-//   h = 0.40 m: d = 36.5 cm, b d² fd = 45.08 kNm, mu = 0.1392: eps_c = 1.691 per mille, x/d =
-//   0.2527, alpha 0.6071, ka 0.3660, z = 33.124 cm, As = 627.57 / (33.124 · 43.478) = 0.4358 cm².
-//   h = 0.5, 0.715 or 1.0 m, all beyond max_h = 0.4556 m: d = 42.056 cm, b d² fd = 59.84 kNm,
-//   mu = 0.1049: eps_c = 1.369, x/d = 0.2150, ka 0.3580, z = 38.819 cm, As = 0.3718 cm².
+// 6.2757 kNm, fd = 0.85 · 2.9 / 1.5 = 1.6433 MN/m², fyd = 500 / 1.15, the steel at 5 per mille.
+//   h = 0.40 m: d = 36.5 cm, b d² fd = 38.31 kNm, mu = 0.1638: eps_c = 1.934 per mille, x/d =
+//   0.2790, alpha 0.6554, ka 0.3730, z = 32.702 cm, As = 627.57 / (32.702 · 43.478) = 0.4414 cm².
+//   h = 0.5, 0.715 or 1.0 m, all beyond max_h = 0.4556 m: d = 42.056 cm, b d² fd = 50.86 kNm,
+//   mu = 0.1234: eps_c = 1.541, x/d = 0.2356, ka 0.3621, z = 38.468 cm, As = 0.3752 cm².
 TEST(FlatLintel, TheBendingDesignCountsNoDeeperThanTheAllowedDepth) {
     const struct {
         const char* h;
@@ -171,10 +175,10 @@ TEST(FlatLintel, TheBendingDesignCountsNoDeeperThanTheAllowedDepth) {
         double erf_as;
         const char* printed;
         bool capped;  ///< deeper than max_h, and so on the smallest slenderness, which shows it
-    } cases[] = {{"0.40", "0.435", 0.4358, "Biegung||erf.As1|=|0.44||cm²||gewählt", false},
-                 {"0.5", "0.535", 0.3718, "Biegung||erf.As1|=|0.37||cm²||gewählt", true},
-                 {"0.715", "0.75", 0.3718, "Biegung||erf.As1|=|0.37||cm²||gewählt", true},
-                 {"1.0", "1.035", 0.3718, "Biegung||erf.As1|=|0.37||cm²||gewählt", true}};
+    } cases[] = {{"0.40", "0.435", 0.4414, "Biegung||erf.As1|=|0.44||cm²||gewählt", false},
+                 {"0.5", "0.535", 0.3752, "Biegung||erf.As1|=|0.38||cm²||gewählt", true},
+                 {"0.715", "0.75", 0.3752, "Biegung||erf.As1|=|0.38||cm²||gewählt", true},
+                 {"1.0", "1.035", 0.3752, "Biegung||erf.As1|=|0.38||cm²||gewählt", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.h);
         const Member run("M4", "flas",
@@ -191,22 +195,24 @@ TEST(FlatLintel, TheBendingDesignCountsNoDeeperThanTheAllowedDepth) {
 // --- reinforced masonry -------------------------------------------------------------------------
 
 // 94.5 / 36.5 cm, d = 30 cm, M = 1.35 · 30 = 40.5 kNm, N = 0, V = 1.35 · 10 = 13.5 kN.
-//   gamma 2.0 and 1.3: fd = 5.6 / 2 = 2.8, fyd = 500 / 1.3 = 384.6 MN/m². b d² fd = 238.1 kNm,
-//   mu = 0.1701 = 2/3 · 2/7 · (1 - 3/8 · 2/7): the masonry is just at 2 and the steel at 5 per
-//   mille, z = 30 (1 - 3/28) = 26.786 cm, As = 4050 / (26.786 · 38.46) = 3.931 cm².
+//   gamma 2.0 and 1.3: fd = 0.85 · 5.6 / 2 = 2.38, fyd = 500 / 1.3 = 384.6 MN/m². b d² fd =
+//   202.4 kNm, mu = 0.2001: the steel at 5 and the masonry at 2.342 per mille, x/d = 0.3190,
+//   alpha 0.7153, ka 0.3860, z = 26.306 cm, As = 4050 / (26.306 · 38.46) = 4.003 cm².
 //   Shear across the wall: 13.5 kN on b d = 94.5 · 30 cm² = 0.0476 MN/m² against the joints'
 //   0.22 / 2 = 0.110 and the units' 0.45 · 0.39 / 2 = 0.0878: utilisation 0.5427.
-//   gamma 1.5 and 1.15 (also for factors of 0 and below): fd = 3.733, mu = 0.1276: the steel at 5
-//   and the masonry at 1.580 per mille, x/d = 0.2401, ka 0.3682, z = 27.384 cm, As = 3.402 cm²;
-//   the units take 0.117, utilisation 0.4070.
+//   gamma 1.5 and 1.15 (also for factors of 0 and below): fd = 0.85 · 5.6 / 1.5 = 3.173,
+//   mu = 0.1501: the steel at 5 and the masonry at 1.796 per mille, x/d = 0.2643, ka 0.3689,
+//   z = 27.075 cm, As = 3.440 cm²; the units take 0.117, utilisation 0.4070.
 TEST(ReinforcedMasonry, TheDesignUsesThePartialFactorsThatThePageShows) {
     const struct {
         const char* factors;
         const char* printed;  ///< the factors as the material lines show them
+        const char* fd;       ///< and the design strength of the masonry
         double eps_m, erf_as, zul_tau, ausnutz;
-    } cases[] = {{"gamma_m='2.0' gamma_s='1.3'", "2.00 1.30", -2.0, 3.931, 0.08775, 0.5427},
-                 {"gamma_m='1.5' gamma_s='1.15'", "1.50 1.15", -1.580, 3.402, 0.117, 0.4070},
-                 {"gamma_m='0' gamma_s='-1'", "1.50 1.15", -1.580, 3.402, 0.117, 0.4070}};
+    } cases[] = {
+        {"gamma_m='2.0' gamma_s='1.3'", "2.00 1.30", "2.38", -2.342, 4.003, 0.08775, 0.5427},
+        {"gamma_m='1.5' gamma_s='1.15'", "1.50 1.15", "3.17", -1.796, 3.440, 0.117, 0.4070},
+        {"gamma_m='0' gamma_s='-1'", "1.50 1.15", "3.17", -1.796, 3.440, 0.117, 0.4070}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.factors);
         const Member run(
@@ -222,6 +228,7 @@ TEST(ReinforcedMasonry, TheDesignUsesThePartialFactorsThatThePageShows) {
         EXPECT_NEAR(run.Value("schub", "ausnutz"), c.ausnutz, 1e-4);
         const std::string printed = c.printed;
         EXPECT_EQ(run.Count("γ _m =  " + printed.substr(0, 4)), 1);
+        EXPECT_EQ(run.Count("fd|=|" + std::string(c.fd) + "||MN/m²|mit ζ  =  0.85"), 1);
         EXPECT_EQ(run.Count("γ _s =  " + printed.substr(5)), 1);
         EXPECT_FALSE(run.Marked());
     }
@@ -325,14 +332,15 @@ TEST(Lintel, EachShearLimitShowsItsOwnFailure) {
     }
 }
 
-// 17.5 / 24 cm, d = 20 cm, L = 1.51 + 0.16 = 1.67 m. Masonry of fk 5.6, fd = 3.733 MN/m²: b d² fd =
-// 26.13 kNm. The masonry at 3.5 per mille with its zone down to x = 0.45 d carries at most mu =
-// 0.8095 · 0.45 · (1 - 0.4160 · 0.45) = 0.2961, 7.74 kNm, below the cap 0.4 fd b d² = 10.45 kNm
-// of EN 1996-1-1; a moment beyond needs compression steel, which masonry cannot hold.
-//   ggk 8, gqk 3: M = 15.3 · 1.67² / 8 = 5.334 kNm, mu = 0.2041: eps_c = 2.392, z = 17.492 cm,
-//   As = 533.4 / (17.492 · 43.478) = 0.7013 cm².
-//   ggk 10, gqk 4: M = 6.798 kNm, mu = 0.2601: eps_c = 3.210, z = 16.796 cm, As = 0.9309 cm².
-//   ggk 12, gqk 5: M = 8.262 kNm, mu = 0.3162; ggk 30, gqk 12: M = 20.39 kNm, mu = 0.780.
+// 17.5 / 24 cm, d = 20 cm, L = 1.51 + 0.16 = 1.67 m. Masonry of fk 5.6, fd = 0.85 · 5.6 / 1.5 =
+// 3.173 MN/m²: b d² fd = 22.21 kNm. The masonry at 3.5 per mille with its zone down to x = 0.45 d
+// carries at most mu = 0.8095 · 0.45 · (1 - 0.4160 · 0.45) = 0.2961, 6.58 kNm, below the cap
+// 0.4 fd b d² = 8.89 kNm of EN 1996-1-1; a moment beyond needs compression steel, which masonry
+// cannot hold.
+//   ggk 8, gqk 3: M = 15.3 · 1.67² / 8 = 5.334 kNm, mu = 0.2401: eps_c = 2.887, z = 17.058 cm,
+//   As = 533.4 / (17.058 · 43.478) = 0.7192 cm².
+//   ggk 10, gqk 4: M = 6.798 kNm, mu = 0.3060; ggk 12, gqk 5: M = 8.262 kNm, mu = 0.3719;
+//   ggk 30, gqk 12: M = 20.39 kNm, mu = 0.918.
 // Concrete of the same size takes its compression steel: ggk 40, gqk 15, M = 26.67 kNm.
 TEST(Lintel, MasonryThatNeedsCompressionSteelIsMarked) {
     const std::string concrete =
@@ -342,8 +350,8 @@ TEST(Lintel, MasonryThatNeedsCompressionSteelIsMarked) {
         const std::string& mate;
         double erf_as;  ///< none to compare when the section fails
         bool compressionSteel, marked;
-    } cases[] = {{"ggk='8' gqk='3'", Masonry, 0.7013, false, false},
-                 {"ggk='10' gqk='4'", Masonry, 0.9309, false, false},
+    } cases[] = {{"ggk='8' gqk='3'", Masonry, 0.7192, false, false},
+                 {"ggk='10' gqk='4'", Masonry, NAN, true, true},
                  {"ggk='12' gqk='5'", Masonry, NAN, true, true},
                  {"ggk='30' gqk='12'", Masonry, NAN, true, true},
                  {"ggk='40' gqk='15'", concrete, NAN, true, false}};
@@ -359,6 +367,9 @@ TEST(Lintel, MasonryThatNeedsCompressionSteelIsMarked) {
         }
         EXPECT_EQ(run.Value("bemessung", "erf_as2") > 0.0, c.compressionSteel);
         EXPECT_EQ(run.Count("erf.As2"), c.compressionSteel ? 1 : 0);
+        EXPECT_EQ(run.Count("|fd|=|3.17||MN/m²||mit ζ =  0.85, γM =  1.50"),
+                  &c.mate == &Masonry ? 1 : 0)
+            << "concrete has its own factors";
         EXPECT_EQ(run.Marked(), c.marked);
         EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), c.marked ? 1 : 0);
     }

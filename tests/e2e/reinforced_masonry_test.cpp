@@ -1,9 +1,10 @@
 // Reinforced masonry through the built program: loads that relieve count at their lower value,
 // each sign of moment gets its design, the shear stress lies over the effective depth, masonry
-// that would need compression steel is marked, and a ring anchor carries 45 kN. Every expected
-// value is worked out by hand in the comment above its test.
+// that would need compression steel is marked, and a ring anchor carries 45 kN and counts no
+// friction in its joints. Every expected value is worked out by hand in the comment above its test.
 //
-// Masonry KS 12: fk = 5.6, fd = 5.6 / 1.5 = 3.733 MN/m², fvk0 = 0.22, fbt,cal = 0.39; steel
+// Masonry KS 12: fk = 5.6, fd = 0.85 · 5.6 / 1.5 = 3.173 MN/m² with the long-term factor of
+// DIN EN 1996-1-1/NA, fvk0 = 0.22, fbt,cal = 0.39; steel
 // fyd = 500 / 1.15 = 434.8 MN/m², at most 5 per mille; the masonry as a parabola-rectangle up to
 // 3.5 per mille. Joints carry (0.22 + 0.4 σ) / 1.5, units 0.45 · 0.39 √(1 + σ / 0.39) / 1.5.
 
@@ -50,17 +51,17 @@ const std::string Factors = "gamma_g='1.35' gamma_q='1.5' gamma_m='1.5' gamma_s=
 
 // A wall strip 100 / 30 cm with d = 25 cm, across the wall. Mg = 10, Mq = 5: M = 13.5 + 7.5 =
 // 21 kNm; Vg = 10, Vq = 5: V = 21 kN on b d = 100 · 25 cm², 0.084 MN/m². As1 lies zs1 = 25 - 15 =
-// 10 cm below the centroid; b d² fd = 100 · 625 · 0.3733 = 23333 kNcm.
+// 10 cm below the centroid; fd = 0.85 · 5.6 / 1.5 = 0.3173 kN/cm², b d² fd = 19833 kNcm.
 //   Ng = -50, Nq = -30: the normal force ranges from -(1.35 · 50 + 1.5 · 30) = -112.5 kN to -50 kN,
 //   the variable part absent and the permanent one at 1.0. At -50: Ms = 2100 + 50 · 10 = 2600
-//   kNcm, mu = 0.11143; with the steel at 5 the masonry takes 1.430 per mille, xi = 0.2224,
-//   alpha 0.5446, ka 0.3594, z = 25 (1 - 0.0799) = 23.002 cm, As1 = (2600 / 23.002 - 50) / 43.48
-//   = 1.450 cm². At -112.5 less steel is needed (Ms = 3225 kNcm, As1 about 0.74 cm²), so -50
+//   kNcm, mu = 0.13109; with the steel at 5 the masonry takes 1.613 per mille, xi = 0.2439,
+//   alpha 0.5897, ka 0.3640, z = 25 (1 - 0.0888) = 22.780 cm, As1 = (2600 / 22.780 - 50) / 43.48
+//   = 1.475 cm². At -112.5 less steel is needed (Ms = 3225 kNcm, As1 about 0.72 cm²), so -50
 //   governs. The shear counts on -50 kN, σ = 50 / 3000 = 0.1667 MN/m²: joints 0.1911, units
 //   0.1755 · √1.4274 / 1.5 = 0.1398, utilisation 0.084 / 0.1398 = 0.6009.
 //   Ng = -50, Nq = +20: a variable tension that acts: from -67.5 to -50 + 30 = -20 kN. At -20:
-//   Ms = 2300 kNcm, mu = 0.09857: 1.311 per mille, xi = 0.2078, ka 0.3566, z = 23.148 cm, As1 =
-//   (2300 / 23.148 - 20) / 43.48 = 1.825 cm². σ = 0.0667 MN/m²: joints 0.1644, units 0.1266,
+//   Ms = 2300 kNcm, mu = 0.11597: 1.472 per mille, xi = 0.2274, ka 0.3604, z = 22.951 cm, As1 =
+//   (2300 / 22.951 - 20) / 43.48 = 1.845 cm². σ = 0.0667 MN/m²: joints 0.1644, units 0.1266,
 //   utilisation 0.6635.
 TEST(ReinforcedMasonry, TheLeastCompressionGovernsTheTensionSteelAndTheShear) {
     const struct {
@@ -68,8 +69,8 @@ TEST(ReinforcedMasonry, TheLeastCompressionGovernsTheTensionSteelAndTheShear) {
         double nd, erf_as, zul_tau, ausnutz;
         const char* printed;
     } cases[] = {
-        {"ng='-50' nq='-30'", -50.0, 1.450, 0.1398, 0.6009, "Normalkraft|Nd|=|-50.00||kN"},
-        {"ng='-50' nq='20'", -20.0, 1.825, 0.1266, 0.6635, "Normalkraft|Nd|=|-20.00||kN"},
+        {"ng='-50' nq='-30'", -50.0, 1.475, 0.1398, 0.6009, "Normalkraft|Nd|=|-50.00||kN"},
+        {"ng='-50' nq='20'", -20.0, 1.845, 0.1266, 0.6635, "Normalkraft|Nd|=|-20.00||kN"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.normalForce);
@@ -161,28 +162,32 @@ TEST(ReinforcedMasonry, ATieGetsTheSteelOfItsLeastMomentOnTheFaceThatTheMomentRe
     }
 }
 
-// 100 / 30 cm, d = 25 cm, without a normal force. The design adds compression steel once the
-// compression zone reaches 0.45 d at 3.5 per mille: alpha 0.8095, ka 0.4160, mu = 0.8095 · 0.45 ·
-// (1 - 0.4160 · 0.45) = 0.2961, M = 0.2961 · 23.333 = 69.09 kNm. EN 1996-1-1 6.6.2 caps the
-// moment at 0.4 fd b d² = 93.3 kNm, but masonry holds no compression steel, so the member fails
-// already there.
-//   Mg = 38, Mq = 10: M = 51.3 + 15 = 66.3 kNm, below 69.09: no compression steel.
-//   Mg = 45, Mq = 10: M = 60.75 + 15 = 75.75 kNm, above: As2 at 5 cm from the top, where the
-//   strain is 3.5 · (11.25 - 5) / 11.25 = 1.944 per mille, 388.9 MN/m², takes (7575 - 6909) / 20
-//   = 33.3 kN: 0.856 cm².
-// A pillar 24 / 24 cm without a moment carries at most fd A = 0.3733 · 576 = 215.0 kN by its
-// masonry: 1.35 · 100 = 135 kN needs no steel, 1.35 · 300 = 405 kN needs the rest in compression,
-// on both faces alike at the uniform 2 per mille, 400 MN/m²: (405 - 215.0) / 40.0 / 2 = 2.375 cm².
+// 100 / 30 cm, d = 25 cm, without a normal force, fd = 0.85 · 5.6 / 1.5 = 3.173 MN/m²: b d² fd =
+// 198.33 kNm. The design adds compression steel once the compression zone reaches 0.45 d at 3.5
+// per mille: alpha 0.8095, ka 0.4160, mu = 0.8095 · 0.45 · (1 - 0.4160 · 0.45) = 0.2961,
+// M = 0.2961 · 198.33 = 58.73 kNm. EN 1996-1-1 6.6.2 caps the moment at 0.4 fd b d² = 79.3 kNm,
+// but masonry holds no compression steel, so the member fails already there.
+//   Mg = 30, Mq = 10: M = 40.5 + 15 = 55.5 kNm, below 58.73: no compression steel.
+//   Mg = 38, Mq = 10: M = 51.3 + 15 = 66.3 kNm, above: As2 at 5 cm from the top, where the
+//   strain is 3.5 · (11.25 - 5) / 11.25 = 1.944 per mille, 388.9 MN/m², takes (6630 - 5873) / 20
+//   = 37.9 kN: 0.974 cm². Mg = 45: M = 75.75 kNm, (7575 - 5873) / 20 = 85.1 kN: 2.189 cm².
+// A pillar 24 / 24 cm without a moment carries at most fd A = 0.3173 · 576 = 182.8 kN by its
+// masonry: 1.35 · 100 = 135 kN and 1.35 · 130 = 175.5 kN need no steel; 1.35 · 150 = 202.5 kN
+// and 1.35 · 300 = 405 kN need the rest in compression, on both faces alike at the uniform 2 per
+// mille, 400 MN/m²: (202.5 - 182.8) / 40.0 / 2 = 0.246 and (405 - 182.8) / 40.0 / 2 = 2.778 cm².
 TEST(ReinforcedMasonry, MasonryThatWouldNeedCompressionSteelIsMarked) {
     const struct {
         const char* keys;
         double erf_as2;
         bool marked;
     } cases[] = {
-        {"b='1.0' d='0.30' h='0.25' mg='38' mq='10' ks='1' qg='10'", 0.0, false},
-        {"b='1.0' d='0.30' h='0.25' mg='45' mq='10' ks='1' qg='10'", 0.856, true},
+        {"b='1.0' d='0.30' h='0.25' mg='30' mq='10' ks='1' qg='10'", 0.0, false},
+        {"b='1.0' d='0.30' h='0.25' mg='38' mq='10' ks='1' qg='10'", 0.974, true},
+        {"b='1.0' d='0.30' h='0.25' mg='45' mq='10' ks='1' qg='10'", 2.189, true},
         {"b='0.24' d='0.24' h='0.19' ng='-100' ks='0'", 0.0, false},
-        {"b='0.24' d='0.24' h='0.19' ng='-300' ks='0'", 2.375, true},
+        {"b='0.24' d='0.24' h='0.19' ng='-130' ks='0'", 0.0, false},
+        {"b='0.24' d='0.24' h='0.19' ng='-150' ks='0'", 0.246, true},
+        {"b='0.24' d='0.24' h='0.19' ng='-300' ks='0'", 2.778, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -197,21 +202,22 @@ TEST(ReinforcedMasonry, MasonryThatWouldNeedCompressionSteelIsMarked) {
 // Where the two ends of the normal force ask for the most steel on different faces, each face gets
 // its most, and the report names the forces of the design that needs the compression steel.
 // Wall 100 / 24 cm, d = 19 cm, d2 = 5 cm, ng -20 (N -20 or -27), mg 40, mq 4: M = 60 kNm. At the
-// limit x = 0.45 d = 8.55 cm the masonry takes Fc = 0.8095 · 8.55 · 100 · 0.37333 = 258.4 kN at
-// z = 19 - 0.416 · 8.55 = 15.443 cm, 39.906 kNm about the tension steel. With zs1 = 7 cm:
-//   N -20: Ms = 61.4 kNm, As2 takes (61.4 - 39.906) / 0.14 = 153.5 kN at 3.5 · 3.55 / 8.55 =
-//   1.453 per mille, 290.6 MN/m²: 5.28 cm²; As1 = (258.4 + 153.5 - 20) / 43.48 = 9.01 cm².
-//   N -27: Ms = 61.89 kNm, As2 takes 157.0 kN: 5.40 cm²; As1 = (258.4 + 157.0 - 27) / 43.48 = 8.93.
-// So As1 9.01 goes with Nd -20, and As2 5.40 with Nd -27; both are shown, and the member is marked.
+// limit x = 0.45 d = 8.55 cm the masonry takes Fc = 0.8095 · 8.55 · 100 · 0.31733 = 219.64 kN at
+// z = 19 - 0.416 · 8.55 = 15.443 cm, 33.920 kNm about the tension steel. With zs1 = 7 cm:
+//   N -20: Ms = 61.4 kNm, As2 takes (61.4 - 33.920) / 0.14 = 196.3 kN at 3.5 · 3.55 / 8.55 =
+//   1.453 per mille, 290.6 MN/m²: 6.75 cm²; As1 = (219.64 + 196.3 - 20) / 43.48 = 9.11 cm².
+//   N -27: Ms = 61.89 kNm, As2 takes 199.8 kN: 6.87 cm²; As1 = (219.64 + 199.8 - 27) / 43.48 =
+//   9.03.
+// So As1 9.11 goes with Nd -20, and As2 6.87 with Nd -27; both are shown, and the member is marked.
 TEST(ReinforcedMasonry, TheCompressionSteelNamesTheForcesThatNeedIt) {
     const Job run("M7", "bema",
                   "lfb='1' b='1.0' d='0.24' h='0.19' ksp='0' kb='1' ks='0' ng='-20' mg='40' "
                   "mq='4' " +
                       Factors);
     EXPECT_NEAR(run.Value("biegung", "normalkraft"), -20.0, 1e-9);
-    EXPECT_NEAR(run.Value("biegung", "erf_as"), 9.01, 0.01);
-    EXPECT_NEAR(run.Value("biegung", "erf_as2"), 5.40, 0.01);
-    EXPECT_EQ(run.Count("|erf.As2|=|5.40||cm²"), 1);
+    EXPECT_NEAR(run.Value("biegung", "erf_as"), 9.106, 0.01);
+    EXPECT_NEAR(run.Value("biegung", "erf_as2"), 6.874, 0.01);
+    EXPECT_EQ(run.Count("|erf.As2|=|6.87||cm²"), 1);
     EXPECT_EQ(run.Count("|mit Nd|=|-27.00||kN"), 1);
     EXPECT_EQ(run.Count("|und Md|=|60.00||kNm"), 1);
     EXPECT_TRUE(run.Marked());
@@ -268,6 +274,40 @@ TEST(RingBeam, ARingAnchorCarries45kN) {
     EXPECT_NEAR(run.Value("bemessung", "erf_as"), 0.9112, 0.002);
     EXPECT_THAT(run.lines, Contains("Zugkraft (Ringanker)|Zd|=|45.0||kN"));
     EXPECT_FALSE(run.Marked());
+}
+
+// The anchor's pull may open the joints that the shear crosses, so its masonry shear counts on no
+// compression; fvk0 stays. 30 / 30 cm, d = 25 cm, L = 5.9 + 0.16 = 6.06 m, wind 0.8 kN/m² on
+// 2.5 m and a hundredth of 1.35 · 10 + 1.5 · 5: qd = 0.64 · 2.5 · 1.5 + 0.21 = 2.61 kN/m,
+// A = 2.61 · 3.03 = 7.9083 kN, V = 7.9083 - (0.08 + 0.125) · 2.61 = 7.3733 kN on 30 · 25 cm²:
+// 0.09831 MN/m². Without the anchor the support presses 7.9083 kN on 30 · 24 cm², σ = 0.10984:
+// joints (0.11 + 0.4 · 0.10984) / 1.5 = 0.10262, utilisation 0.958. As the anchor: 0.11 / 1.5 =
+// 0.07333, utilisation 1.341, which fails. The bending takes fd = 0.85 · 5.6 / 1.5 either way.
+TEST(RingBeam, ARingAnchorsJointsCountNoFriction) {
+    const struct {
+        const char* kra;
+        double zul_tau, ausnutz;
+        const char* printed;
+        bool fails;
+    } cases[] = {
+        {"1", 0.073333, 1.34059, "Schub|vorh.τ|=|0.098||MN/m²||zul.τ|=|0.073||MN/m²", true},
+        {"0", 0.102623, 0.95797, "Schub|vorh.τ|=|0.098||MN/m²||zul.τ|=|0.103||MN/m²", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kra);
+        const Job run("M6", "riba",
+                      "lnr='1' b='0.30' d='0.30' h='0.25' lw='5.9' la='0.24' q='0.8' bh='2.5' "
+                      "vlg='10' vlq='5' kra='" +
+                          std::string(c.kra) + "' " + Factors,
+                      "art='1' nameGrp='KS' fk='5.6' fvk0='0.11' fbtcal='0' nameStahl='B500A' "
+                      "fkStahl='500'");
+        EXPECT_NEAR(run.Value("bemessung", "vorh_tau"), 0.09831, 1e-5);
+        EXPECT_NEAR(run.Value("bemessung", "zul_tau"), c.zul_tau, 1e-6);
+        EXPECT_NEAR(run.Value("bemessung", "ausnutz"), c.ausnutz, 1e-4);
+        EXPECT_THAT(run.lines, Contains(c.printed));
+        EXPECT_EQ(run.Count("ohne Reibungsanteil"), c.fails ? 1 : 0);
+        EXPECT_EQ(run.Count("Querschnitt reicht nicht aus"), c.fails ? 1 : 0);
+        EXPECT_EQ(run.Count("|fd|=|3.17||MN/m²||mit ζ =  0.85, γM =  1.50"), 1);
+    }
 }
 
 }  // namespace

@@ -558,10 +558,12 @@ void RibaLaws(const Item& item, const Outcome& o, Faults& faults) {
         return;
     }
     // The compression is that of the horizontal design support force on the face where the beam
-    // bears against the cross wall: its extent d across the wall over the bearing length.
+    // bears against the cross wall: its extent d across the wall over the bearing length. A ring
+    // anchor's pull may open the joints, so it counts none.
     const double bearing = item.gruppe.at("d") * item.gruppe.at("la");
+    const bool ringAnchor = item.gruppe.at("kra") == 1;
     MasonryShearLaws(item, o, "bemessung", o["system.quer"],
-                     bearing > 0 ? support / bearing / 1000 : 0.0, faults);
+                     bearing > 0 && !ringAnchor ? support / bearing / 1000 : 0.0, faults);
     const double u = o["bemessung.ausnutz"];
     const bool warned = Mentions(o, "Querschnitt reicht nicht aus");
     faults.Check(warned == (u > 1.0 || o.failed), item,

@@ -68,9 +68,12 @@ void StoreResults(KXElement gruppe, const input::SBema& item, const result::SBem
 }
 
 /// The shear strengths come from the design; an item that is not designed has none to show.
-void PrintMaterials(Page& page, const input::SBema& item, const result::SBemaErg& erg) {
+void PrintMaterials(Page& page, const input::SBema& item, const result::SBemaErg& erg,
+                    const SWorkingValues& values) {
     page.Print(bema::MaterialTitle);
     page.Print(bema::Masonry, item.mat, item.zul_btr, item.gamma_m);
+    // The strength that the bending design took; an item that is not designed has none.
+    if (item.kb == 1) page.Print(bema::DesignStrength, values.fd_bem, LongTermFactor);
     const bool withStrengths = ChecksShear(item) && item.kb == 1;
     if (withStrengths && item.ksp == 1) {
         page.Print(bema::InPlaneJointStrength, erg.zul_tau_fuge);
@@ -147,7 +150,7 @@ int C1Ausgabe::WriteBema(int i) {
     Page page(m_qor, m_rtfx, m_skizze, i);
     page.Print(BemaHeading, item.name);
     page.HostPictures(item);
-    PrintMaterials(page, item, erg);
+    PrintMaterials(page, item, erg, m_berechnung);
 
     page.Print(GeometryTitle);
     PrintSection(page, BemaSection, item);

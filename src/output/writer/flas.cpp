@@ -41,9 +41,14 @@ void PrintForces(Page& page, const result::SFlasErg& erg, bool withMomentPositio
     page.Break();
 }
 
-void PrintBending(Page& page, const input::SFlas& item, double fk, double erf_as) {
+void PrintBending(Page& page, const input::SFlas& item, const SWorkingValues& values,
+                  double erf_as) {
     page.Print(flas::Materials, item.mat, item.stahl);
-    page.Print(flas::Strengths, fk, item.zul_bts);
+    page.Print(flas::Strengths, values.fk_bem, item.zul_bts);
+    // A compression zone of concrete has its own factors in the design.
+    if (!values.iStahlbeton) {
+        page.Print(flas::DesignStrength, values.fd_bem, LongTermFactor, GammaMasonry);
+    }
     if (item.kde == 1) {
         page.Break();
         page.Print(flas::StrainLimit);
@@ -121,7 +126,7 @@ int C1Ausgabe::WriteFlas(int i) {
     PrintForces(page, erg, withPointLoad && item.mg > 0);
     page.Picture(item.skizzeresult_system, item.skizzeresult_system_dateiname);
     page.BlankLine();
-    PrintBending(page, item, m_berechnung.fk_bem, erg.erf_as);
+    PrintBending(page, item, m_berechnung, erg.erf_as);
     const bool shearFulfilled = PrintShear(page, erg, m_berechnung);
     if (!shearFulfilled || erg.fehler.querschnitt) page.Warn(SectionInsufficient);
     page.Break();

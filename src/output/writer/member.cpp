@@ -75,6 +75,12 @@ void PrintMaterial(Page& page, const MaterialLine& line, const input::SMateEC& m
     }
 }
 
+void PrintMasonryBendingStrength(Page& page, const StrengthLine& line,
+                                 const SWorkingValues& values) {
+    if (values.iStahlbeton) return;
+    page.Print(line, values.fd_bem, LongTermFactor, GammaMasonry);
+}
+
 void PrintConcreteShear(Page& page, double force, const result::SConcreteShear& shear) {
     page.Print(concrete_shear::Head);
     page.Print(concrete_shear::Units);

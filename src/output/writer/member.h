@@ -33,6 +33,11 @@ void PrintShearForces(Page& page, const result::SSpanForces& span);
 /// The concrete or the masonry, whichever was designed, with its strength and the steel.
 void PrintMaterial(Page& page, const templates::MaterialLine& line, const input::SMateEC& mate);
 
+/// The design strength that the bending design of a masonry section took, below its material;
+/// nothing for concrete. These members design their masonry with γM = 1.5.
+void PrintMasonryBendingStrength(Page& page, const templates::StrengthLine& line,
+                                 const SWorkingValues& values);
+
 /// The table of the shear design for that force, kN, and the shear at the support where that sets
 /// the struts.
 void PrintConcreteShear(Page& page, double force, const result::SConcreteShear& shear);

@@ -61,12 +61,14 @@ void PrintDesign(Page& page, const input::SRiba& item, const result::SRibaErg& e
                  const SWorkingValues& values) {
     const bool concrete = item.mateEC.IsStahlbeton();
     PrintMaterial(page, concrete ? MaterialWithFck : MaterialWithFk, item.mateEC);
+    PrintMasonryBendingStrength(page, StrengthBelowFk, values);
     page.Print(riba::Steel, erg.erf_as);
     page.Gap();
     if (concrete) {
         PrintConcreteShear(page, erg.quer, erg);
     } else {
         page.Print(riba::ShearStresses, values.vorh_tau, values.zul_tau);
+        if (item.kra == 1) page.Print(riba::ShearWithoutFriction);
     }
     if (erg.fehler.querschnitt) {
         page.Warn(SectionInsufficient);

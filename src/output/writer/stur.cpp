@@ -126,6 +126,7 @@ void PrintBending(Page& page, const result::SSturErg& erg) {
 void PrintDesign(Page& page, const input::SStur& item, const result::SSturErg& erg,
                  const SWorkingValues& values) {
     PrintMaterial(page, MaterialWithFck, item.mateEC);
+    PrintMasonryBendingStrength(page, StrengthBelowFck, values);
     PrintBending(page, erg);
     page.Gap();
     if (values.iStahlbeton) {

@@ -120,6 +120,11 @@ inline constexpr Pair RightSupport{Lines, 107};
 using MaterialLine = Line<Text, double, Text>;
 inline constexpr MaterialLine MaterialWithFck = Single<Text, double, Text>(376);
 inline constexpr MaterialLine MaterialWithFk = Single<Text, double, Text>(534);
+/// Below a masonry's fk: its design strength in bending, the long-term factor and the partial one,
+/// in the columns of the material line above.
+using StrengthLine = Line<double, double, double>;
+inline constexpr StrengthLine StrengthBelowFck = Single<double, double, double>(651);
+inline constexpr StrengthLine StrengthBelowFk = Single<double, double, double>(654);
 
 namespace concrete_shear {
 inline constexpr Block Lines{531, 3};
@@ -198,6 +203,7 @@ inline constexpr Value WallOverPointLoad = Single<double>(631);
 
 inline constexpr Line<Text, Text> Materials = Single<Text, Text>(188);
 inline constexpr Pair Strengths = Single<double, double>(186);
+inline constexpr Line<double, double, double> DesignStrength = Single<double, double, double>(652);
 inline constexpr Plain StrainLimit{{195, 6}, 200};
 inline constexpr Value Steel = Single<double>(201);
 
@@ -232,6 +238,8 @@ inline constexpr Value TieForce = Single<double>(128);
 inline constexpr Value Steel = Single<double>(371);
 inline constexpr Pair ShearStresses = Single<double, double>(378);
 inline constexpr Plain ShearNotCarried = Single(380);
+/// Why the shear of a ring anchor counts on no compression.
+inline constexpr Plain ShearWithoutFriction = Single(653);
 }  // namespace riba
 
 namespace bema {
@@ -242,6 +250,8 @@ inline constexpr Value InPlaneJointStrength{Material, 219};
 inline constexpr Value OutOfPlaneStrength{Material, 220};
 inline constexpr Line<Text, double, double> Steel{Material, 221};
 inline constexpr Value InPlaneUnitStrength{Material, 222};
+/// The design strength in bending with the long-term factor, below fk.
+inline constexpr Pair DesignStrength = Single<double, double>(650);
 
 inline constexpr Block Forces{463, 4};
 inline constexpr Plain ForcesTitle{Forces, 463};

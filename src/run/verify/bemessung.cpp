@@ -127,11 +127,13 @@ bool DesignConcrete(C1BemessungBeton& design, const SBemessungsfall& fall, const
     return bending.iRet == DolmstadCode::Ok && shearCode == DolmstadCode::Ok;
 }
 
+/// The design divides the strength of a masonry compression zone by its partial factor alone, so
+/// it gets the long-term strength ζ fk: fd = ζ fk / γM (DIN EN 1996-1-1/NA, NCI to 6.1.2.1).
 bool DesignMasonryBending(C1BemessungBeton& design, const SBemessungsfall& fall,
                           const SMateEC& mate, SWorkingValues& values) {
     const C1Beton masonry{
         .Name = mate.nameGrp,
-        .fck = mate.fk,
+        .fck = LongTermFactor * mate.fk,
         .Trd = 0.0,
         .epsc_zul = fall.iStauchung == 1 ? ReducedStrainLimit : MasonryStrainLimit,
         .gamma_cg = fall.gammaM};
@@ -142,6 +144,8 @@ bool DesignMasonryBending(C1BemessungBeton& design, const SBemessungsfall& fall,
     design.SetMaterial(masonry, steel, steel);
     design.SetiForm(0);
     const C1BiegeErgebnis bending = DesignBending(design, fall, values);
+    values.fk_bem = mate.fk;
+    values.fd_bem = MasonryDesignStrength(mate.fk, fall.gammaM);
     values.z = MasonryLeverArm * bending.d;
     values.eps_mauer = values.eps_m;
     values.eps_stahl = values.eps_s;
@@ -164,7 +168,7 @@ bool CalcMasonryShear(const MasonryShear& library, const SBemessungsfall& fall,
 
 void ClearDesignResults(SWorkingValues& values) {
     static_cast<result::SConcreteShear&>(values) = {};
-    values.fk_bem = values.erf_as = values.erf_as2 = values.z = 0.0;
+    values.fk_bem = values.fd_bem = values.erf_as = values.erf_as2 = values.z = 0.0;
     values.eps_m = values.eps_s = values.eps_s2 = values.eps_mauer = values.eps_stahl = 0.0;
     values.tau_vorh = values.tau_fuge = values.tau_stein = values.zul_tau_m = values.vorh_tau = 0.0;
     values.tau_vorh_kopie = values.tau_fuge_kopie = values.tau_stein_kopie = 0.0;

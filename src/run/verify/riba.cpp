@@ -57,10 +57,13 @@ int C1Berechnung::CalcRiba(int i) {
     auflager = span.Support();
     erg.agk = erg.qd == 0.0 ? 0.0 : UniformSpan{syslen, erg.gd}.Support();
     erg.aqk = auflager - erg.agk;
-    normalkraft = zd = item.kra == 1 ? TieForce : 0.0;
+    const bool ringAnchor = item.kra == 1;
+    normalkraft = zd = ringAnchor ? TieForce : 0.0;
 
     SBemessungsfall fall = SectionOf(item);
-    fall.sigma = NormalStress(auflager, item.d, item.la);
+    // The anchor's pull may open the joints that the shear crosses, so their strength counts on
+    // no friction, on the safe side: fvk0 alone.
+    fall.sigma = ringAnchor ? 0.0 : NormalStress(auflager, item.d, item.la);
     fall.M = moment;
     fall.N = normalkraft;
     fall.V = quer;

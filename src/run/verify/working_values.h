@@ -27,6 +27,7 @@ struct SWorkingValues : result::SConcreteShear {
     // Member design; the shear of concrete is in the base
     bool iStahlbeton = false;  ///< designed as reinforced concrete, not as masonry
     double fk_bem = 0.0;       ///< strength of the compression zone, MN/m²
+    double fd_bem = 0.0;       ///< design strength of a masonry compression zone, MN/m²
     double erf_as = 0.0;       ///< required As1, cm²
     double erf_as2 = 0.0;      ///< required As2, cm²
     double eps_m = 0.0;        ///< masonry or concrete strain, per mille

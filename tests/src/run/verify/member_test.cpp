@@ -69,9 +69,10 @@ TEST(Lintel, MasonryShearCountsOnThePressureOfTheSupport) {
 
 TEST(Lintel, MasonryDesignedAndCheckedByHand) {
     // L = 1.26 + 0.16 = 1.42 m, q = 1.35 · 7 + 1.5 · 2.5 = 13.2 kN/m: M = 3.327 kNm, A = 9.372 kN,
-    // V = 9.372 - (0.08 + 0.10) · 13.2 = 6.996 kN. Section 17.5 / 23.8 cm, d = 20 cm, fd = 6 / 1.5.
-    // Parabola-rectangle with the steel at 5 per mille: eps_c = 1.498, x = 4.61 cm, alpha 0.562,
-    // ka 0.361, so Fc = 18.15 kN at z = 18.33 cm and As = 18.15 / 43.48 = 0.417 cm².
+    // V = 9.372 - (0.08 + 0.10) · 13.2 = 6.996 kN. Section 17.5 / 23.8 cm, d = 20 cm,
+    // fd = 0.85 · 6 / 1.5 = 3.4 MN/m². Parabola-rectangle with the steel at 5 per mille:
+    // eps_c = 1.696, x = 5.07 cm, alpha 0.608, ka 0.366, so Fc = 18.34 kN at z = 18.15 cm and
+    // As = 18.34 / 43.48 = 0.422 cm².
     // Shear: sigma = 9.372 / (17.5 · 24) = 0.2231 MN/m²; acting 6.996 / (17.5 · 20) = 0.1999 over
     // the effective depth; units 0.45 · 0.5 · sqrt(1 + 0.2231 / 0.5) / 1.5 = 0.1804, below the
     // joints' (0.22 + 0.4 · 0.2231) / 1.5 = 0.2062.
@@ -84,7 +85,7 @@ TEST(Lintel, MasonryDesignedAndCheckedByHand) {
     EXPECT_THAT((std::array{erg.auflager_g[1], erg.auflager_q[1]}),
                 ElementsAre(About(4.97), About(1.775)));
     EXPECT_THAT((std::array{erg.erf_as, erg.erf_as2, job.eps_m, job.eps_s}),
-                ElementsAre(About(0.417), 0.0, About(-1.498), About(5.0)));
+                ElementsAre(About(0.422), 0.0, About(-1.696), About(5.0)));
     EXPECT_THAT((std::array{erg.vorh_tau, job.zul_tau_fuge, job.zul_tau_stein, erg.zul_tau}),
                 ElementsAre(About(0.1999, 0.0001), About(0.2062, 0.0001), About(0.1804, 0.0001),
                             About(0.1804, 0.0001)));
@@ -179,9 +180,10 @@ TEST(FlatLintel, DesignedAndCheckedByHand) {
     // L = 1.51 + 0.0767 = 1.5867 m, q = 1.35 · 10 + 1.5 · 3 = 18 kN/m: M = 5.664 kNm, A = 14.28 kN.
     // Shear rule: h = 0.34 m is below L / 2.4 = 0.661 m; lambda = 5.664 / (14.28 · 0.34) = 1.1667;
     // zul Q = 0.14 · 0.175 · 0.34 · 1.5667 / 0.7667 · 1000 = 17.02 kN; 2.08 · 0.14 · 0.175 · L
-    // = 80.86. Bending on 17.5 / 34 cm less 2.5 cm, so d = 31.5 cm, with fd = 2.9 / 1.5 and 5 per
-    // mille in the steel: eps_c = 1.986, x = 8.95 cm, alpha 0.664, ka 0.375, Fc = 20.13 kN at z
-    // = 28.15 cm, As = 20.13 / 43.48 = 0.463 cm².
+    // = 80.86. Bending on 17.5 / 34 cm less 2.5 cm, so d = 31.5 cm, with fd = 0.85 · 2.9 / 1.5
+    // = 1.643 MN/m² (fk 6 counts as 2.9) and 5 per mille in the steel: eps_c = 2.323 beyond the
+    // parabola's peak, x = 9.99 cm, alpha 0.713, ka 0.385, Fc = 20.48 kN at z = 27.65 cm,
+    // As = 20.48 / 43.48 = 0.471 cm².
     Verified job(Kind(
         "flas", Item("lw=1.51 la=0.115 b=0.175 d=0.365 h=0.34 ggk=10 gqk=3", Masonry + "fk=6")));
     const auto& erg = job.aFlasErg[0];
@@ -190,8 +192,8 @@ TEST(FlatLintel, DesignedAndCheckedByHand) {
     EXPECT_THAT((std::array{erg.lambda, erg.zul_q, erg.ausnutz_a, erg.ausnutz_b}),
                 ElementsAre(About(1.1667), About(17.02), About(0.839), About(0.839)));
     EXPECT_THAT((std::array{job.max_h, job.grenz_q}), ElementsAre(About(0.6611), About(80.86)));
-    EXPECT_THAT((std::array{erg.erf_as, job.erf_as2, job.eps_m, job.fk_bem}),
-                ElementsAre(About(0.463), 0.0, About(-1.986), 2.9));
+    EXPECT_THAT((std::array{erg.erf_as, job.erf_as2, job.eps_m, job.fk_bem, job.fd_bem}),
+                ElementsAre(About(0.471), 0.0, About(-2.323), 2.9, About(1.6433, 0.0001)));
     EXPECT_EQ(job.quer, 0.0) << "the shear rule stands in for the design's";
     EXPECT_FALSE(erg.fehler.Any());
 }
@@ -304,21 +306,33 @@ TEST(RingBeam, ARingAnchorCarriesItsTieForceToo) {
     const Verified job(Member("riba", "hlq=4 kra=1", Masonry));
     EXPECT_THAT(job.aRibaErg[0].erf_as, About(0.805));
     EXPECT_THAT(job.aRibaErg[0].z, About(18.0));
-    // 3.2 kN on b d = 0.24 · 0.20 against 0.12 √(1 + 0.0556 / 0.4)
-    EXPECT_THAT(job.aRibaErg[0].ausnutz, About(0.06667 / 0.12806));
+    // 3.2 kN on b d = 0.24 · 0.20. The anchor's pull leaves the joints no compression: units
+    // 0.45 · 0.4 / 1.5 = 0.12 below joints 0.24 / 1.5 = 0.16. Without the anchor the support's
+    // 0.0556 MN/m² counts: units 0.12 √(1 + 0.0556 / 0.4) = 0.12806.
+    const struct {
+        const char* keys;
+        double allowable;
+    } cases[] = {{"kra=1", 0.12}, {"kra=0", 0.12806}};
+    for (const auto& [keys, allowable] : cases) {
+        SCOPED_TRACE(keys);
+        const Verified withOrWithout(Member("riba", std::string("hlq=4 ") + keys, Masonry));
+        EXPECT_THAT(withOrWithout.zul_tau, About(allowable, 0.00001));
+        EXPECT_THAT(withOrWithout.aRibaErg[0].ausnutz, About(0.06667 / allowable));
+    }
     EXPECT_FALSE(job.aRibaErg[0].fehler.Any());
 }
 
 TEST(ReinforcedMasonry, DesignedAndCheckedByHand) {
     // M = 1.35 · 40 + 1.5 · 30 = 99 kNm, V = 25.5 kN on 24 / 100 cm with d = 90 cm and
-    // fd = 5 / 1.5. The normal force ranges from -(1.35 · 60 + 1.5 · 20) = -111 kN to -60 kN, the
-    // permanent part alone at 1.0; the least compression asks for more steel.
-    //   N = -111: Ms = 9900 + 111 · 40 = 14340 kNcm. With 5 per mille in the steel eps_m = 2.616,
-    //   x = 30.92 cm, alpha 0.745, ka 0.394: Fc = 184.3 kN at z = 77.81 cm, As1 = (184.3 - 111) /
-    //   43.48 = 1.686 cm².
-    //   N = -60: Ms = 9900 + 60 · 40 = 12300 kNcm, mu = 12300 / (24 · 90² · 0.3333) = 0.1898:
-    //   eps_m = 2.220, x = 27.67 cm, alpha 0.6997, ka 0.3821: Fc = 154.9 kN at z = 79.43 cm,
-    //   As1 = (154.9 - 60) / 43.48 = 2.182 cm².
+    // fd = 0.85 · 5 / 1.5 = 2.833 MN/m². The normal force ranges from -(1.35 · 60 + 1.5 · 20) =
+    // -111 kN to -60 kN, the permanent part alone at 1.0; the least compression asks for more
+    // steel.
+    //   N = -111: Ms = 9900 + 111 · 40 = 14340 kNcm. With 5 per mille in the steel eps_m = 3.213,
+    //   x = 35.21 cm, alpha 0.793, ka 0.410: Fc = 189.8 kN at z = 75.57 cm, As1 = (189.8 - 111) /
+    //   43.48 = 1.812 cm².
+    //   N = -60: Ms = 9900 + 60 · 40 = 12300 kNcm, mu = 12300 / (24 · 90² · 0.2833) = 0.2233:
+    //   eps_m = 2.644, x = 31.13 cm, alpha 0.748, ka 0.395: Fc = 158.3 kN at z = 77.70 cm,
+    //   As1 = (158.3 - 60) / 43.48 = 2.261 cm².
     // Shear in the plane on the least compression: sigma = 60 / 2400 = 0.25 MN/m², acting 25.5 /
     // (24 · 90) = 0.1181; joints (0.18 + 0.1) / 1.5 = 0.1867, units 0.45 · 0.4 · sqrt(1.625) / 1.5
     // = 0.1530.
@@ -330,7 +344,7 @@ TEST(ReinforcedMasonry, DesignedAndCheckedByHand) {
     EXPECT_THAT((std::array{job.moment, job.normalkraft, job.quer}),
                 ElementsAre(About(99.0), About(-60.0), About(25.5)));
     EXPECT_THAT((std::array{erg.erf_as, erg.erf_as2, erg.e_mauer, erg.e_stahl, job.z}),
-                ElementsAre(About(2.182), 0.0, About(-2.220), About(5.0), About(81.0)));
+                ElementsAre(About(2.261), 0.0, About(-2.644), About(5.0), About(81.0)));
     EXPECT_THAT((std::array{erg.vorh_tau, erg.zul_tau_fuge, erg.zul_tau_stein, erg.zul_tau}),
                 ElementsAre(About(0.1181, 0.0001), About(0.1867, 0.0001), About(0.1530, 0.0001),
                             About(0.1530, 0.0001)));
