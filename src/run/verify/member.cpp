@@ -42,9 +42,10 @@ double ShearUtilisation(double stress, double force, double allowable) {
     return Utilisation(stress, allowable);
 }
 
-double StirrupsFor(double force, const input::SMateEC& mate) {
+std::optional<double> StirrupsFor(double force, const input::SMateEC& mate) {
     // The steel's factor is that of the shear design.
     const double fywd = C1Betonstahl{.fyk = mate.fkStahl}.Fyd(false) * units::KNcm2PerNmm2;
+    if (!(fywd > 0.0)) return std::nullopt;
     return std::abs(force) / fywd;
 }
 

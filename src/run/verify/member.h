@@ -45,8 +45,8 @@ double ShearUtilisation(double stress, double force, double allowable);
 std::optional<double> MasonryShearStress(const SBemessungsfall& fall, const input::SMateEC& mate);
 
 /// The stirrups, cm², that carry that shear force, kN, on their own: Asw = V / fywd, vertical,
-/// EN 1992-1-1 (6.19).
-double StirrupsFor(double force, const input::SMateEC& mate);
+/// EN 1992-1-1 (6.19). None for steel without a strength.
+std::optional<double> StirrupsFor(double force, const input::SMateEC& mate);
 
 /// Gives the item the names of the materials that it was designed with, for the report.
 void TakeMaterialNames(input::SMember& item, bool concrete);

@@ -48,7 +48,10 @@ void DesignNearSupport(const input::SStur& item, SBemessungsfall fall, const SWo
         const result::SAuflagernah& near = erg.auflagernah.at(side);
         if (!near.last) continue;
         if (values.iStahlbeton) {
-            erg.asw_auflager.at(side) = StirrupsFor(near.quer_red, item.mateEC);
+            const std::optional<double> stirrups = StirrupsFor(near.quer_red, item.mateEC);
+            // Steel without a strength carries nothing.
+            if (!stirrups) erg.fehler.querschnitt = true;
+            erg.asw_auflager.at(side) = stirrups.value_or(0.0);
             continue;
         }
         // The same compression as at the check section, so the same strengths.
