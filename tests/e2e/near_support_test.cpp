@@ -127,4 +127,15 @@ TEST(NearSupport, AMasonryLintelChecksItsShearStressAtTheFaceToo) {
     }
 }
 
+// Steel without a strength carries no shear near the support either: the lintel is marked, and its
+// results stay finite numbers, so the job runs to its end.
+TEST(NearSupport, SteelWithoutStrengthMarksTheLintelAndTheJobRuns) {
+    const std::string weakSteel =
+        "<mateEC art='0' nameBeton='C20/25' fkBeton='20' nameStahl='B500A' fkStahl='0'/>";
+    const Job run("M5", LintelUnderPointLoad("-0.83", "0.05", weakSteel));
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.outcome.err;
+    EXPECT_TRUE(run.Marked("stur"));
+    EXPECT_EQ(run.Value("stur", "bemessung", "asw_auflager_a"), 0.0);
+}
+
 }  // namespace
