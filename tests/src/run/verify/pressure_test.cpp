@@ -239,8 +239,7 @@ TEST(BearingPressure, StrongerMasonryBelowIsSizedInUnitsAndCourses) {
     EXPECT_THAT(both.unter_l_erf, About(0.50153, 0.00001));
     EXPECT_THAT(both.unter_h_erf, About(1.73 * 0.36));
     EXPECT_THAT(both.unter_h_gew, About(0.625));
-    EXPECT_THAT(both.nedcu,
-                About(204.625 + 1.35 * 4.82 * (0.625 * 0.74 + 0.36 * 0.1875), 0.001));
+    EXPECT_THAT(both.nedcu, About(204.625 + 1.35 * 4.82 * (0.625 * 0.74 + 0.36 * 0.1875), 0.001));
     EXPECT_THAT(both.hoeher_auflast, About(204.625, 0.001));
 
     const SPresErg overloaded = Pres("paufq=204 plq=450", "fk=9");
