@@ -687,11 +687,11 @@ TEST(Bearing, TheBlockCarriesTheWallBesideThePadAndEveryShareIsPrinted) {
     EXPECT_NEAR(run.Number(0, "hoeher", "nrdcu"), 792.064, 0.001);
     EXPECT_THAT(run.Section(0),
                 testing::IsSupersetOf(
-                    {"aus dem Auflager||[kN]|690.00", "Eigengewicht Betonschwelle||[kN]|1.40",
-                     "Linienlast neben dem Auflager||[kN]|10.08", "Auflast|NEdc|[kN]|701.48",
-                     "aus Auflager und Betonschwelle||[kN]|691.40",
-                     "Linienlast über der Untermauerung||[kN]|43.68",
-                     "Gewicht des Mauerwerks||[kN]|20.00", "Auflast|NEdc|[kN]|755.09"}));
+                    {"aus dem Auflager|[kN]|690.00", "Eigengewicht Betonschwelle|[kN]|1.40",
+                     "Linienlast neben dem Auflager|[kN]|10.08", "Auflast|NEdc|[kN]|701.48",
+                     "aus Auflager und Betonschwelle|[kN]|691.40",
+                     "Linienlast über Untermauerung|[kN]|43.68",
+                     "Gewicht des Mauerwerks|[kN]|20.00", "Auflast|NEdc|[kN]|755.09"}));
 
     EXPECT_NEAR(run.Number(1, "kissen", "l_gew"), 0.68, 1e-12);
     EXPECT_NEAR(run.Number(1, "hoeher", "verteilbreite"), 2.49, 1e-12);
