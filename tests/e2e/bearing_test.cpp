@@ -235,10 +235,11 @@ TEST(Bearing, ResultsReportSketchAndInputShowTheSameRemedies) {
         // end, 0.125 m high and 0.21 kN heavy, which holds 152.3 kN there but only 114.2 kN on
         // the wall's own fd. The block under it carries 150.21 kN: 0.2 + (150.21 - 81.6) / 408
         // = 0.368 m, laid as 0.49 m; flush with the end too, it is 1.73 · 0.21, so 0.375 m, high:
-        // under it NEdc = 150.21 + 2.4 · 0.375 · 0.49 against NRdc = 1.7 · 0.24 · 0.49 · 1000.
+        // under it NEdc = 150.21 + 2.4 (0.375 · 0.49 + (0.49 - 0.28) 0.125), with the wall beside
+        // the pad, against NRdc = 1.7 · 0.24 · 0.49 · 1000.
         {"a pad on masonry only slightly stronger",
          "bl='0.24' ll='0.2' paufg='150'><mateEC art='1' fk='3'/><mateEC2 art='1' fk='4'/>", true,
-         true, 150.651 / 199.92},
+         true, 150.714 / 199.92},
         // 80 kN on a bearing 0.24 m long need no more of the wall than that length: the block is
         // 0.24 m long and one course high, and holds 97.92 kN against 80 + 2.4 · 0.125 · 0.24.
         {"stronger masonry that need not spread the load",
@@ -294,9 +295,14 @@ TEST(Bearing, TheWallAtHalfTheStoreyHeightIsCheckedWhereTheBearingHolds) {
     EXPECT_THAT(run.Section(0), Contains("zul_σ =  Φ*fd|[MN/m²]|1.097"));
     EXPECT_THAT(run.Section(0), Contains("zul_σ < σh => Nachweis nicht erbracht."));
 
-    EXPECT_FALSE(run.Result(1, "halbe"));
-    EXPECT_THAT(run.Section(1), Contains("Nachweis in halber Geschosshöhe entfällt, da die halbe "
-                                         "Geschosshöhe nicht unterhalb des Auflagers liegt"));
+    // Half the storey lies within the second bearing, so the wall is checked at its foot, over
+    // its length without spread and with no wall beside it: NRdc = 1.0 · 0.115 · 2.21 · 0.4962 =
+    // 126.10 kN < 252 kN.
+    EXPECT_NEAR(run.Number(1, "halbe", "verteilbreite"), 1.0, 1e-12);
+    EXPECT_NEAR(run.Number(1, "halbe", "nedc"), 252.0, 1e-9);
+    EXPECT_NEAR(run.Number(1, "halbe", "nrdc"), 126.10, 0.005);
+    EXPECT_THAT(run.Section(1), Contains("Pressung in der Wand am Fuß des Auflagers"));
+    EXPECT_THAT(run.Section(1), Contains("zul_σ < σh => Nachweis nicht erbracht."));
     for (const std::vector<std::string>& section : {run.Section(0), run.Section(1)}) {
         EXPECT_THAT(section, testing::Not(Contains(testing::HasSubstr("da NEdc < NRdc"))));
     }
@@ -428,11 +434,12 @@ TEST(Bearing, APadLiesOnTheWallAndPassesItsOwnCheck) {
 
     // The block under the pad on stronger masonry carries the pad: 99.976 kN need
     // 0.10 + (99.976 - 35.36) / 353.6 = 0.2827 m of the wall, laid as 0.49 m, 1.73 · 0.34 / 2 =
-    // 0.294 m high, laid as 0.375 m; the wall on it weighs 1.35 · 2.88 · 0.375 · 0.49 = 0.714 kN.
+    // 0.294 m high, laid as 0.375 m; the wall on it, beside the pad over its height too, weighs
+    // 1.35 · 2.88 (0.375 · 0.49 + (0.49 - 0.15) 0.0625) = 0.797 kN.
     EXPECT_NEAR(run.Number(2, "hoeher", "erf_breite"), 0.28274, 0.00001);
     EXPECT_NEAR(run.Number(2, "hoeher", "verteilbreite"), 0.49, 1e-9);
     EXPECT_NEAR(run.Number(2, "hoeher", "erfhoehe"), 1.73 * 0.34 / 2, 1e-9);
-    EXPECT_NEAR(run.Number(2, "hoeher", "nedcu"), 99.976 + 0.714, 0.001);
+    EXPECT_NEAR(run.Number(2, "hoeher", "nedcu"), 99.976 + 0.797, 0.001);
     EXPECT_FALSE(run.Result(3, "hoeher"));
     EXPECT_FALSE(run.WroteBack(3, "unter_h_erf"));
     EXPECT_EQ(std::ranges::count(run.Section(3), StrongerMasonry), 0);
@@ -599,6 +606,126 @@ TEST(Bearing, AWallMoreSlenderThan27IsNotVerified) {
     EXPECT_THAT(run.Section(2), Contains("Abminderung Φ = Φ2||0.048"));
     EXPECT_THAT(run.Section(2), Contains("zul_σ > σh => Nachweis erbracht."));
     EXPECT_THAT(run.Section(2), testing::Not(Contains(testing::HasSubstr("Schlankheit"))));
+}
+
+// fd = 2.21 MN/m² for fk = 3.9. On 0.115 · 0.16 m², 1.5 · 2.21 · 18.4 = 61.00 kN hold 1.35 · 30 +
+// 1.5 · 13 = 60.00 kN. The wall below is 0.75 · 2.75 / 0.115 = 17.935 slender, phi = 0.85 -
+// 0.0011 · 17.935² = 0.49617. With the bearing 1.374 m deep half the storey lies 1 mm below it,
+// where the load has spread to 0.16 + 2 · 0.001 / 1.73 = 0.161156 m: NRdc = 0.161156 · 0.115 ·
+// 2210 · 0.49617 = 20.32 kN. At 1.375 m half the storey reaches the bearing's foot, and the check
+// is made there, over 0.16 m without spread and without wall beside it: 0.0184 · 2210 · 0.49617 =
+// 20.18 kN, so the check does not jump. A wall of 0.05 m, 2.0 m high, is 0.75 · 2.0 / 0.05 = 30
+// slender, and fails though its bearing, 1.35 · 5 + 1.5 · 2.2 = 10.05 kN against 1.5 · 2.21 · 5 =
+// 16.58 kN, holds below half the storey. One of 0.1 m and 3.6000000001 m is 27.00000000075
+// slender: more than 27 by more than the comparison's noise of 1e-12, less than 3 decimals show.
+TEST(Bearing, TheWallBelowIsCheckedWhereverTheBearingLies) {
+    const std::string thin =
+        "dw='0.115' bl='0.115' ll='0.16' a1='1.0' hw='2.75' paufg='30' "
+        "paufq='13' lri='0' gamma_g='1.35' gamma_q='1.5' gamma_w='12' "
+        "putz='0.25' ";
+    const std::string fk = "><mateEC art='1' fk='3.9'/>";
+    const Bearings run({thin + "tl='1.374'" + fk, thin + "tl='1.375'" + fk,
+                        "dw='0.05' bl='0.05' ll='0.10' hw='2.0' tl='1.01' a1='1.0' paufg='5' "
+                        "paufq='2.2' lri='0' gamma_g='1.35' gamma_q='1.5' gamma_w='12' "
+                        "putz='0.25'" +
+                            fk,
+                        "dw='0.1' bl='0.1' ll='0.1' hw='3.6000000001' a1='0' paufg='5' lri='0' "
+                        "gamma_g='1.35' gamma_q='1.5' gamma_w='12' putz='0.25'" +
+                            fk});
+    for (int k = 0; k < 3; ++k) EXPECT_LE(run.Number(k, "unter", "ausnutz"), 1.0) << k;
+    EXPECT_NEAR(run.Number(0, "unter", "nrdc"), 61.00, 0.005);
+    EXPECT_NEAR(run.Number(0, "halbe", "verteilbreite"), 0.161156, 1e-6);
+    EXPECT_NEAR(run.Number(0, "halbe", "nrdc"), 20.32, 0.005);
+    EXPECT_THAT(run.Section(0), Contains("Pressung in halber Geschosshöhe"));
+
+    EXPECT_NEAR(run.Number(1, "halbe", "verteilbreite"), 0.16, 1e-12);
+    EXPECT_NEAR(run.Number(1, "halbe", "nedc"), 60.0, 1e-9);
+    EXPECT_NEAR(run.Number(1, "halbe", "nrdc"), 20.18, 0.005);
+    EXPECT_THAT(run.Section(1),
+                testing::IsSupersetOf(
+                    {"Pressung in der Wand am Fuß des Auflagers",
+                     "(halbe Geschosshöhe hw / 2 = 1.375 m liegt nicht darunter: "
+                     "Nachweis an ihrem Fuß, ohne Lastausbreitung)",
+                     "Höhe von oben|[m]|1.375", "Gewicht des Mauerwerks|[kN]|0.00",
+                     "Tragwiderstand|NRdc|[kN]|20.18", "zul_σ < σh => Nachweis nicht erbracht."}));
+    for (int k = 0; k < 2; ++k) EXPECT_GT(run.Number(k, "halbe", "ausnutz"), 1.0) << k;
+
+    EXPECT_NEAR(run.Number(2, "unter", "nedc"), 10.05, 1e-9);
+    EXPECT_NEAR(run.Number(2, "unter", "nrdc"), 16.575, 1e-9);
+    EXPECT_EQ(run.Number(2, "halbe", "nrdc"), 0.0);
+    EXPECT_GT(run.Number(2, "halbe", "ausnutz"), 1.0);
+    EXPECT_THAT(run.Section(2),
+                Contains("Schlankheit λ = ρ2 * hw / t = 30.000 > 27|Nachweis nicht erfüllt !"));
+    EXPECT_THAT(run.Section(2), Contains("λ > 27 => Nachweis nicht erbracht."));
+
+    EXPECT_GT(run.Number(3, "halbe", "ausnutz"), 1.0);
+    EXPECT_THAT(run.Section(3), Contains("Schlankheit λ = ρ2 * hw / t = 27.000000001 > "
+                                         "27|Nachweis nicht erfüllt !"));
+}
+
+// dw = bl = 0.24, ll = 0.16, a1 = 1.5, tl = 0.3, fk 2.6 (fd 1.4733) on fk 8.1 (fd 4.59): the
+// bearing brings 1.35 · 400 + 1.5 · 100 = 690 kN, the line load 1.35 · 10 + 1.5 · 5 = 21 kN/m.
+// The pad needs 0.16 + (690 - 1101.6 · 0.16) / (1101.6 - 21) = 0.6354 m, laid as 0.64 m, 0.24 m
+// overhang, 0.25 m high; it weighs 1.35 · 6.5 · 0.64 · 0.25 = 1.404 kN and carries 0.48 · 21 =
+// 10.08 kN of the line load. The block needs 0.16 + (691.404 - 56.576) / 332.6 = 2.0687 m, laid
+// as 2.24 m, 1.73 · 0.8 = 1.384 m, laid as 1.5 m, high. At 1.35 (0.24 · 12 + 0.5) = 4.563 kN/m²
+// the wall on it is (1.5 · 2.24 + 0.3 (2.24 - 0.16) + 0.25 (2.24 - 0.64)) · 4.563 = 20.004 kN,
+// 1.825 kN of it beside the pad; the line load over it 2.08 · 21 = 43.68 kN: NEdcu = 755.09 kN
+// against 1.4733 · 2.24 · 240 = 792.06 kN. With 429 kN permanent the pad is 0.68 · 0.3125 m and
+// the block of 2.24 m gets 793.82 kN > 792.06 kN: it grows to 2.49 m, 1.625 m high, and carries
+// 48.93 + 731.015 + 4.563 (1.625 · 2.49 + 0.3 · 2.33 + 0.3125 · 1.81) = 804.18 kN < 880.46 kN.
+TEST(Bearing, TheBlockCarriesTheWallBesideThePadAndEveryShareIsPrinted) {
+    const std::string item =
+        "dw='0.24' bl='0.24' ll='0.16' a1='1.5' tl='0.3' hw='2.5' "
+        "paufq='100' plg='10' plq='5' lri='0' gamma_g='1.35' "
+        "gamma_q='1.5' gamma_w='12' putz='0.25' ";
+    const std::string materials = "><mateEC art='1' fk='2.6'/><mateEC2 art='1' fk='8.1'/>";
+    const Bearings run({item + "paufg='400'" + materials, item + "paufg='429'" + materials});
+    EXPECT_NEAR(run.Number(0, "kissen", "nedc"), 701.484, 0.001);
+    EXPECT_NEAR(run.Number(0, "hoeher", "verteilbreite"), 2.24, 1e-12);
+    EXPECT_NEAR(run.Number(0, "hoeher", "nedcu"), 755.088, 0.001);
+    EXPECT_NEAR(run.Number(0, "hoeher", "nrdcu"), 792.064, 0.001);
+    EXPECT_THAT(run.Section(0),
+                testing::IsSupersetOf(
+                    {"aus dem Auflager|[kN]|690.00", "Eigengewicht Betonschwelle|[kN]|1.40",
+                     "Linienlast neben dem Auflager|[kN]|10.08", "Auflast|NEdc|[kN]|701.48",
+                     "aus Auflager und Betonschwelle|[kN]|691.40",
+                     "Linienlast über Untermauerung|[kN]|43.68",
+                     "Gewicht des Mauerwerks|[kN]|20.00", "Auflast|NEdc|[kN]|755.09"}));
+
+    EXPECT_NEAR(run.Number(1, "kissen", "l_gew"), 0.68, 1e-12);
+    EXPECT_NEAR(run.Number(1, "hoeher", "verteilbreite"), 2.49, 1e-12);
+    EXPECT_NEAR(run.Number(1, "hoeher", "verteilhoehe"), 1.625, 1e-12);
+    EXPECT_NEAR(run.Number(1, "hoeher", "nedcu"), 804.178, 0.001);
+    EXPECT_NEAR(run.Number(1, "hoeher", "nrdcu"), 880.464, 0.001);
+    EXPECT_TRUE(run.WroteBack(1, "unter_l_gew"));
+}
+
+// dw = bl = 0.24, ll = 0.2 at the wall's end, fk 3 (fd 1.7) on fk 9 (fd 5.1): 1.35 · 150 =
+// 202.5 kN give 202.5 / 48 = 4.219 MN/m², beyond fd of the wall but within that of the masonry
+// below, without beta: 5.1 · 0.048 · 1000 = 244.80 kN. The report shows that check. A continuous
+// line load of -2 kN/m that relieves is not taken off the 202.5 kN, and the report says so.
+TEST(Bearing, ABearingOnStrongerMasonryShowsTheCheckThatSparedItThePad) {
+    const std::string item =
+        "dw='0.24' bl='0.24' ll='0.2' a1='0' hw='2.5' paufg='150' lri='0' "
+        "gamma_g='1.35' gamma_q='1.5' gamma_w='12' putz='0.25' ";
+    const std::string materials = "><mateEC art='1' fk='3'/><mateEC2 art='1' fk='9'/>";
+    const Bearings run({item + materials, item + "kld='1' plg='-2'" + materials});
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(run.Result(k, "kissen"));
+        EXPECT_NEAR(run.Number(k, "unter", "nedc"), 202.5, 1e-9);
+        EXPECT_THAT(run.Section(k),
+                    testing::IsSupersetOf(
+                        {"Nachweis des Auflagers auf der Untermauerung, ohne Erhöhungsfaktor",
+                         "vorh_σ||[MN/m²]|4.219", "Tragwiderstand|NRdc|[kN]|244.80",
+                         "NEdc < NRdc|Nachweis  erfüllt !"}));
+    }
+    const std::string kept =
+        "Die entlastende durchlaufende Linienlast ist über dem Auflager "
+        "nicht abgezogen (sichere Seite).";
+    EXPECT_THAT(run.Section(0), testing::Not(Contains(kept)));
+    EXPECT_THAT(run.Section(1), Contains(kept));
 }
 
 // The half-storey check reduces by rho2 for a wall held at head and foot by concrete floors:

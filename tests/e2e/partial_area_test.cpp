@@ -279,6 +279,26 @@ TEST_F(PartialArea, APermanentLoadThatRelievesCountsWithOne) {
     EXPECT_EQ(job.Count("NEdc > NRdc : Nachweis ist nicht erbracht !!!"), 2);
 }
 
+// An accidental action is there or not: one that relieves counts 0. 0.16 · 0.16 m² with beta =
+// 1 + 0.1 · 0.48 / 0.16 = 1.3, eta = 1.0 and gamma_M = 1.3 in the accidental situation resist
+// 1.3 · 6 / 1.3 · 25.6 = 153.60 kN; they get 1.35 · 100 + 1.5 · 50 = 210 kN, not 150 kN with the
+// -60 kN taken off: 210 / 153.6 = 1.367. A positive one of 20 kN counts: 230 kN.
+TEST_F(PartialArea, AnAccidentalActionThatRelievesIsLeftOut) {
+    const auto item = [](const char* paufa) {
+        return std::string(R"(<gruppe name="P" dw="0.24" bl="0.16" ll="0.16" al="0.48" el="0"
+            kae="1" paufg="100" paufq="50" gamma_g="1.35" gamma_q="1.5" gamma_a="1.0" paufa=")") +
+               paufa + R"("><mateEC fk="6.0"/></gruppe>)";
+    };
+    const Outcome job = Run(item("-60") + item("20"));
+    EXPECT_NEAR(job.Result(0, "nedc"), 210.0, 1e-9);
+    EXPECT_NEAR(job.Result(0, "nrdc"), 153.6, 1e-9);
+    EXPECT_NEAR(job.Result(0, "ausnutzung"), 210.0 / 153.6, 1e-9);
+    EXPECT_NEAR(job.Result(1, "nedc"), 230.0, 1e-9);
+    EXPECT_EQ(job.Count("|Ak|=|-60.00||kN|entlastend, nicht angesetzt"), 1);
+    EXPECT_EQ(job.Count("|Ak|=|20.00||kN mit|γA =  1.00"), 1);
+    EXPECT_EQ(job.Count("NEdc > NRdc : Nachweis ist nicht erbracht !!!"), 2);
+}
+
 // Sizes without meaning end the job and name the key, for the kind that the module code writes: a
 // wall of no thickness, whose conditions and strength need one, and a long-term factor above 1,
 // which would raise the strength. A negative thickness fails without resistance, as before.

@@ -741,8 +741,9 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
                              Number(nrdc));
         }
     }
-    // The check at half the storey height ends in a sentence of its own, and is left out only
-    // where that height does not lie below the bearing and its pad.
+    // The check of the wall below ends in a sentence of its own, and is never left out: where half
+    // the storey height does not lie below the bearing and its pad, it is made at their foot, over
+    // their length without spread.
     if (o.Has("halbe.ausnutz")) {
         const bool holds = o["halbe.ausnutz"] <= 1.0;
         faults.Check(Mentions(o, "=> Nachweis erbracht.") == holds &&
@@ -751,10 +752,15 @@ void PresLaws(const Item& item, const Outcome& o, Faults& faults) {
     }
     const double depth = item.gruppe.at("hw") / 2 - item.gruppe.at("tl") -
                          (o.Has("kissen.h_gew") ? o["kissen.h_gew"] : 0.0);
-    faults.Check(o.Has("halbe.ausnutz") == (depth > 1e-9), item,
-                 "the check at half the storey height is not run where, and only where, it can");
-    if (Mentions(o, "Nachweis in halber Geschosshöhe entfällt")) {
-        faults.Check(depth <= 1e-9, item, "the check at half the storey height is left out");
+    faults.Check(o.Has("halbe.ausnutz"), item, "the wall below the bearing is not checked");
+    faults.Check(Mentions(o, "Pressung in halber Geschosshöhe") == (depth > 1e-9), item,
+                 "the wall is not checked at half the storey height where, and only where, that "
+                 "lies below the bearing and its pad");
+    if (depth <= 1e-9 && o.Has("halbe.verteilbreite") && item.gruppe.contains("ll")) {
+        const double loaded =
+            std::max(item.gruppe.at("ll"), o.Has("kissen.l_gew") ? o["kissen.l_gew"] : 0.0);
+        faults.Check(Near(o["halbe.verteilbreite"], loaded), item,
+                     "at the foot of bearing and pad the load spreads over their length alone");
     }
     // The block of stronger masonry spreads the load over its length in the whole wall, whose own
     // fd, without an enhancement, must carry it.

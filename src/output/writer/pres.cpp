@@ -1,7 +1,10 @@
+#include <string>
+
 #include "output/writer/ausgabe.h"
 #include "output/writer/page.h"
 #include "output/writer/pres_checks.h"
 #include "output/writer/result_tree.h"
+#include "platform/numbers.h"
 #include "run/verify/berechnung.h"
 #include "run/verify/pressure.h"
 
@@ -71,7 +74,7 @@ void StoreResults(KXElement gruppe, const SPres& item, const SPresErg& erg,
                    {"nrdcu", erg.nrdcu},
                    {"ausnutz", checks.stronger.utilisation}});
     }
-    if (erg.halbe) {
+    {
         AddValues(gruppe, "halbe",
                   {{"a", values.halbe_a},
                    {"verteilbreite", values.l_halbe},
@@ -81,6 +84,11 @@ void StoreResults(KXElement gruppe, const SPres& item, const SPresErg& erg,
                    {"nrdc", erg.halbe_nrdc},
                    {"ausnutz", checks.halfStorey.utilisation}});
     }
+}
+
+/// Whether the item has a line load that enters the design, one that relieves included.
+bool HasLineLoad(const SPres& item) {
+    return item.plg + AdverseVariable(item.plq) > 0.0 || item.plg < 0.0;
 }
 
 void PrintGeometry(Page& page, const SPres& item) {
@@ -164,11 +172,14 @@ void PrintBearing(Page& page, const SPres& item, const SPresErg& erg, const Pres
     const double width = WidthOnWall(item, item.bl);
     if (width != item.bl) page.Print(pres::WiderThanWall, width);
     page.Print(pres::DesignLoad, check.load);
+    // On the safe side a continuous line load that relieves is not taken off the bearing's load.
+    if (item.kld == 1 && erg.pl_d < 0.0) page.Print(pres::RelievingLineLoadKept);
     PrintBeta(page, item, erg.beta, erg.flaeche_klein, width * item.ll);
     PrintVerdict(page, check);
 }
 
-void PrintPad(Page& page, const SPres& item, const SPresErg& erg, const PresCheck& check) {
+void PrintPad(Page& page, const SPres& item, const SPresErg& erg, double weight,
+              const PresCheck& check) {
     page.Print(pad::Required, item.kissen_name);
     page.Print(pad::RequiredLength, erg.kissen_l_erf);
     page.Print(pad::Length, erg.kissen_l_gew);
@@ -181,13 +192,26 @@ void PrintPad(Page& page, const SPres& item, const SPresErg& erg, const PresChec
 
     page.Print(pad::CheckTitle);
     page.Print(pad::Stress, erg.kissen_sigma);
+    page.Print(pad::FromBearing, erg.unter_a);
+    page.Print(pad::OwnWeight, weight);
+    if (HasLineLoad(item)) page.Print(pad::LineLoadBesideBearing, erg.kissen_p);
     page.Print(pres::DesignLoad, check.load);
     PrintBeta(page, item, erg.kissen_beta, erg.kissen_flaeche_klein, erg.kissen_l_gew * width);
     page.Print(pres::DesignStrength, erg.kissen_fd);
     PrintVerdict(page, check);
 }
 
-void PrintStrongerMasonry(Page& page, const SPresErg& erg, double weight, const PresCheck& check) {
+/// The check that let the bearing do without a pad: its stress against fd of the masonry below,
+/// without beta.
+void PrintBearingOnStronger(Page& page, const SPresErg& erg, const PresCheck& check) {
+    page.Print(pres::OnStrongerTitle);
+    page.Print(pres::OnStrongerStress, erg.vorh_sigma);
+    page.Print(pres::DesignLoad, check.load);
+    PrintVerdict(page, check);
+}
+
+void PrintStrongerMasonry(Page& page, const SPres& item, const SPresErg& erg,
+                          const SWorkingValues& values, const PresChecks& checks) {
     page.Print(stronger::Title);
     page.Print(stronger::StrengthClass, erg.sKlasseU);
     page.Print(stronger::Units, erg.sSteinU);
@@ -195,6 +219,7 @@ void PrintStrongerMasonry(Page& page, const SPresErg& erg, double weight, const 
     PrintStrength(page, erg.fk_unten, erg.fd_wirk);
     page.Break();
     page.BlankLine();
+    if (!erg.kissen) PrintBearingOnStronger(page, erg, checks.bearingOnStronger);
     page.BlankLine();
 
     page.Print(stronger::RegionTitle);
@@ -202,29 +227,64 @@ void PrintStrongerMasonry(Page& page, const SPresErg& erg, double weight, const 
     page.Print(stronger::Width, erg.unter_l_gew);
     page.Print(stronger::RequiredHeight, erg.unter_h_erf);
     page.Print(stronger::Height, erg.unter_h_gew);
-    page.Print(stronger::Weight, weight);
+    page.Print(stronger::Weight, values.hoeher_g);
     page.Break();
     page.BlankLine();
 
     page.Print(stronger::CheckTitle);
     page.Print(stronger::Stress, erg.hoeher_sigma);
     page.Break();
-    page.Print(pres::DesignLoad, check.load);
+    // The shares of the load, so that it can be added up by hand.
+    page.Print(erg.kissen ? stronger::FromAbove : stronger::FromBearing, erg.hoeher_auflast);
+    if (HasLineLoad(item)) page.Print(stronger::LineLoadOver, erg.hoeher_p);
+    page.Print(stronger::WallWeight, values.hoeher_g);
+    page.Print(pres::DesignLoad, checks.stronger.load);
     page.Print(pres::DesignStrength, erg.fd);  // of the wall under the block, without beta
-    PrintVerdict(page, check);
+    PrintVerdict(page, checks.stronger);
+}
+
+/// The slenderness with as many decimals as it takes to show that it exceeds the limit: never
+/// "27.000 > 27".
+std::string SlendernessAboveLimit(double lambda) {
+    constexpr int MostDecimals = 15;
+    std::string shown;
+    for (int decimals = 4; decimals <= MostDecimals; ++decimals) {
+        shown = platform::Fixed(lambda, decimals);
+        if (platform::ParseDouble(shown).value_or(0.0) > MaxSlenderness) break;
+    }
+    return shown;
+}
+
+void PrintTooSlender(Page& page, double lambda) {
+    const bool showsExcess =
+        platform::ParseDouble(platform::Fixed(lambda, 3)).value_or(0.0) > MaxSlenderness;
+    if (showsExcess) {
+        page.Warn(half_storey::TooSlender, lambda);
+    } else {
+        page.Warn(half_storey::TooSlenderBarely, SlendernessAboveLimit(lambda));
+    }
+}
+
+/// Where the wall below the bearing is checked: at half the storey height, or at the foot of the
+/// bearing and its pad where half the storey lies within them.
+void PrintWhereChecked(Page& page, const SPres& item, const SPresErg& erg) {
+    if (!erg.halbe_am_fuss) {
+        page.Print(half_storey::Title);
+        return;
+    }
+    page.Print(erg.kissen ? half_storey::TitleAtPadsFoot : half_storey::TitleAtBearingsFoot);
+    page.Print(half_storey::AtFootBecause, item.hw / 2.0);
 }
 
 void PrintHalfStorey(Page& page, const SPres& item, const SPresErg& erg,
                      const SWorkingValues& values, const PresCheck& check) {
-    page.Print(half_storey::Title);
+    PrintWhereChecked(page, item, erg);
     page.Print(half_storey::Assumption, erg.halbe_rho);
     page.Print(half_storey::SpreadWidth, values.l_halbe);
     page.Print(half_storey::Depth, values.hw_halbe);
     page.Print(half_storey::WallWeight, values.halbe_g);
     // Every share of the total is shown, a relieving one too.
-    if (item.plg + AdverseVariable(item.plq) > 0.0 || item.plg < 0.0) {
-        page.Print(half_storey::LineLoad, values.halbe_p);
-    }
+    if (HasLineLoad(item)) page.Print(half_storey::LineLoad, values.halbe_p);
     page.Print(half_storey::PointLoad, erg.ned0);
     if (erg.kissen) page.Print(half_storey::PadWeight, values.kissen_g);
     page.Print(half_storey::TotalLoad, values.halbe_a);
@@ -232,7 +292,7 @@ void PrintHalfStorey(Page& page, const SPres& item, const SPresErg& erg,
     if (erg.halbe_zu_schlank) {
         // No reduction is defined beyond the limit, so neither it nor a resistance is shown.
         page.Break();
-        page.Warn(half_storey::TooSlender, erg.halbe_lambda);
+        PrintTooSlender(page, erg.halbe_lambda);
         page.Break();
         page.Print(half_storey::TooSlenderFailed);
         return;
@@ -264,15 +324,9 @@ int C1Ausgabe::WritePres(int i) {
 
     PrintBearing(page, item, erg, checks.bearing);
     if (!checks.bearing.Fulfilled()) page.BlankLine();
-    if (erg.kissen) PrintPad(page, item, erg, checks.pad);
-    if (erg.hoeher) PrintStrongerMasonry(page, erg, values.hoeher_g, checks.stronger);
-
-    if (erg.halbe) {
-        PrintHalfStorey(page, item, erg, values, checks.halfStorey);
-    } else {
-        page.BlankLine();
-        page.Print(erg.kissen ? half_storey::NotBelowPad : half_storey::NotBelowBearing);
-    }
+    if (erg.kissen) PrintPad(page, item, erg, values.kissen_g, checks.pad);
+    if (erg.hoeher) PrintStrongerMasonry(page, item, erg, values, checks);
+    PrintHalfStorey(page, item, erg, values, checks.halfStorey);
     page.Break();
     page.Picture(item.skizzeresult_pres, item.skizzeresult_pres_dateiname);
     return 1;

@@ -6,6 +6,9 @@ PresChecks CollectChecks(const result::SPresErg& erg, const SWorkingValues& valu
     return {
         .bearing = {erg.unter_nedc, erg.unter_nrdc,
                     Utilisation(erg.vorh_sigma, erg.zul_sigma, erg.unter_nedc, erg.unter_nrdc)},
+        .bearingOnStronger = {erg.unter_nedc, erg.unter_nrdc_hoeher,
+                              Utilisation(erg.vorh_sigma, erg.fd_wirk, erg.unter_nedc,
+                                          erg.unter_nrdc_hoeher)},
         .pad = {erg.kissen_nedc, erg.kissen_nrdc, Utilisation(erg.kissen_nedc, erg.kissen_nrdc)},
         // The block is verified by forces: its resistance has no enhancement.
         .stronger = {erg.nedcu, erg.nrdcu, Utilisation(erg.nedcu, erg.nrdcu)},

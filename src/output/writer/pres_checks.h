@@ -19,6 +19,8 @@ struct PresCheck {
 /// The checks of a bearing-pressure item. Which of them appear, the item's result record says.
 struct PresChecks {
     PresCheck bearing;
+    /// The bearing on stronger masonry, without beta, where that needs no pad.
+    PresCheck bearingOnStronger;
     PresCheck pad;
     PresCheck stronger;  ///< under the block of stronger masonry
     PresCheck halfStorey;

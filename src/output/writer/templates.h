@@ -310,6 +310,8 @@ inline constexpr Plain Loading{Loads, 158};
 inline constexpr Pair Permanent{Loads, 161};
 inline constexpr Pair Variable{Loads, 162};
 inline constexpr Pair Accidental{Loads, 163};
+/// An accidental action that relieves, as entered; it is not counted.
+inline constexpr Value RelievingAccidental = Single<double>(604);
 
 inline constexpr Block Material{167, 7};
 inline constexpr Plain MaterialTitle{Material, 167};
@@ -386,6 +388,11 @@ inline constexpr Line<Text, Text> Verdict{Check, 546};
 inline constexpr Pair NoEnhancement = Single<double, double>(561);
 /// The wall's thickness, m, where the loaded area is wider.
 inline constexpr Value WiderThanWall = Single<double>(563);
+/// A relieving line load that runs on over the bearing is not taken off the bearing's load.
+inline constexpr Plain RelievingLineLoadKept = Single(611);
+/// The bearing on stronger masonry without a pad: its stress against fd of that masonry.
+inline constexpr Plain OnStrongerTitle = Single(612);
+inline constexpr Value OnStrongerStress = Single<double>(613);
 }  // namespace pres
 
 namespace pad {
@@ -399,6 +406,10 @@ inline constexpr Plain CheckTitle{Lines, 264};
 inline constexpr Value Stress{Lines, 265};
 /// The wall's thickness, m, where the pad is wider.
 inline constexpr Value WiderThanWall = Single<double>(564);
+/// The shares of the load under the pad, kN.
+inline constexpr Value FromBearing = Single<double>(605);
+inline constexpr Value OwnWeight = Single<double>(606);
+inline constexpr Value LineLoadBesideBearing = Single<double>(607);
 }  // namespace pad
 
 namespace stronger {
@@ -417,6 +428,11 @@ inline constexpr Value Weight{Region, 444};
 inline constexpr Value Stress{Region, 446};
 inline constexpr Plain CheckTitle{Region, 448};
 inline constexpr Value Height{{494, 11}, 504};
+/// The shares of the load under the block, kN.
+inline constexpr Value FromAbove = Single<double>(608);
+inline constexpr Value FromBearing = Single<double>(605);
+inline constexpr Value LineLoadOver = Single<double>(609);
+inline constexpr Value WallWeight = Single<double>(610);
 }  // namespace stronger
 
 namespace half_storey {
@@ -436,11 +452,16 @@ inline constexpr Plain Failed{Lines, 525};
 inline constexpr Value Reduction{Lines, 526};
 inline constexpr Value AllowedStress{Lines, 527};
 inline constexpr Value PadWeight{Lines, 528};
-inline constexpr Plain NotBelowPad = Single(560);
-inline constexpr Plain NotBelowBearing = Single(562);
+/// Half the storey lies within the bearing and its pad: the wall is checked at their foot.
+inline constexpr Plain TitleAtBearingsFoot = Single(600);
+inline constexpr Plain TitleAtPadsFoot = Single(601);
+/// Where half the storey height, m, lies, and how the check at the foot goes.
+inline constexpr Value AtFootBecause = Single<double>(602);
 /// A wall more slender than 27, with its slenderness, is not verified; the conclusion says so.
 inline constexpr Value TooSlender = Single<double>(566);
 inline constexpr Plain TooSlenderFailed = Single(567);
+/// The same, where the slenderness, as text, needs more digits to show that it exceeds 27.
+inline constexpr Named TooSlenderBarely = Single<Text>(603);
 }  // namespace half_storey
 
 }  // namespace tolmar::templates

@@ -58,7 +58,14 @@ void PrintLoads(Page& page, const input::STfpr& item) {
     page.Print(tfpr::Permanent, item.paufg, PermanentFactor(item, item.paufg));
     // As it enters the design: a variable load that acts against the pressure counts 0.
     page.Print(tfpr::Variable, AdverseVariable(item.paufq), item.gamma_q);
-    if (item.kae == 1) page.Print(tfpr::Accidental, item.paufa, item.gamma_a);
+    if (item.kae == 1) {
+        // One that relieves is shown as entered, and that it is not counted.
+        if (item.paufa < 0.0) {
+            page.Print(tfpr::RelievingAccidental, item.paufa);
+        } else {
+            page.Print(tfpr::Accidental, item.paufa, item.gamma_a);
+        }
+    }
     page.Break();
     // As the enhancement factor, which is fixed for this one code only.
     page.Print(item.lri == 1 ? tfpr::LoadAcrossPlane : tfpr::LoadInPlane);

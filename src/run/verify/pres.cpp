@@ -109,6 +109,9 @@ void ChooseRemedy(const SPres& item, SPresErg& erg) {
     if (erg.hoeher) erg.fk_unten = item.mateEC2.fk;
     erg.fd_wirk = erg.hoeher ? DesignStrength(item, item.mateEC2) : erg.fd;
     erg.kissen = Exceeds(erg.vorh_sigma, erg.fd_wirk);
+    if (erg.hoeher) {
+        erg.unter_nrdc_hoeher = erg.fd_wirk * WidthOnWall(item, item.bl) * item.ll * units::KNPerMN;
+    }
 }
 
 /// What a pad or a block spreads the load from: the bearing, or the pad on the block.
@@ -142,11 +145,12 @@ Carried Bearing(const SPres& item) {
 }
 
 struct Pad {
-    double length = 0.0;  ///< m
-    double height = 0.0;  ///< m
-    double weight = 0.0;  ///< design value, kN
-    double load = 0.0;    ///< design load on the masonry under it, kN
-    double stress = 0.0;  ///< MN/m²
+    double length = 0.0;    ///< m
+    double height = 0.0;    ///< m
+    double weight = 0.0;    ///< design value, kN
+    double lineLoad = 0.0;  ///< design value of the line load on it beside the bearing, kN
+    double load = 0.0;      ///< design load on the masonry under it, kN
+    double stress = 0.0;    ///< MN/m²
     Placement place;
     double beta = 0.0;        ///< its enhancement factor
     double strength = 0.0;    ///< design strength of the masonry under it, MN/m²
@@ -167,7 +171,8 @@ Pad PadOfLength(const SPres& item, const SPresErg& erg, double length, double st
     const double width = WidthOnWall(item, PadWidth(item));
     pad.weight =
         (ConcreteWeight * PadWidth(item) + 2.0 * item.putz) * length * pad.height * item.gamma_g;
-    pad.load = erg.unter_a + pad.weight + std::max(0.0, length - item.ll) * erg.pl_d;
+    pad.lineLoad = std::max(0.0, length - item.ll) * erg.pl_d;
+    pad.load = erg.unter_a + pad.weight + pad.lineLoad;
     pad.stress = Stress(pad.load, length * width);
     pad.beta = Beta(item, pad.place.endDistance, length, width);
     pad.resistance = pad.beta * strength * width * length * units::KNPerMN;
@@ -226,6 +231,7 @@ void RecordPad(const SPres& item, const PadChoice& choice, SPresErg& erg, SWorki
     erg.kissen_h_gew = pad.height;
     erg.kissen_sigma = pad.stress;
     erg.kissen_nedc = pad.load;
+    erg.kissen_p = pad.lineLoad;
     erg.kissen_beta = pad.beta;
     erg.kissen_flaeche_klein =
         IsSmallArea(pad.length * WidthOnWall(item, erg.kissen_b_gew), item.dw);
@@ -258,6 +264,7 @@ struct Block {
     double requiredHeight = 0.0;  ///< for the load to reach its ends at 60 degrees, m
     double height = 0.0;          ///< m
     double wallWeight = 0.0;      ///< design weight of the wall down to its foot, kN
+    double lineLoad = 0.0;        ///< design value of the line load on it beside the bearing, kN
     double load = 0.0;            ///< design load on the wall under it, kN
     double resistance = 0.0;      ///< of the wall's own masonry under it, kN
 
@@ -280,9 +287,14 @@ Block BlockOfLength(const SPres& item, const SPresErg& erg, double fromAbove, do
     const double courses = std::max(1.0, StepsToCover(block.requiredHeight, UnitCourse));
     block.height = Choose(item.unter_h_inp, block.requiredHeight, courses * UnitCourse);
 
-    block.wallWeight = WallWeight(item, (block.height + item.tl) * length - item.tl * item.ll);
+    // The wall on the block: beside the bearing down to the pad, beside the pad over its height,
+    // and the block itself.
+    const double besideBearing = item.tl * (length - item.ll);
+    const double besidePad = erg.kissen_h_gew * (length - erg.kissen_l_gew);
+    block.wallWeight = WallWeight(item, block.height * length + besideBearing + besidePad);
     // The line load acts on all of the block beside the bearing, an entered length included.
-    block.load = (length - item.ll) * erg.pl_d + fromAbove + block.wallWeight;
+    block.lineLoad = (length - item.ll) * erg.pl_d;
+    block.load = block.lineLoad + fromAbove + block.wallWeight;
     block.resistance = erg.fd * length * item.dw * units::KNPerMN;
     return block;
 }
@@ -320,6 +332,8 @@ void SizeStrongerBlock(const SPres& item, SPresErg& erg, SWorkingValues& values)
     erg.unter_h_gew = block.height;
     values.hoeher_g = block.wallWeight;
     values.hoeher_n = block.load;
+    erg.hoeher_auflast = fromAbove;
+    erg.hoeher_p = block.lineLoad;
     erg.hoeher_a = erg.nedcu = values.hoeher_n;
     erg.hoeher_sigma = Stress(values.hoeher_n, erg.unter_l_gew * item.dw);
     if (sized || (entered && required)) erg.nrdcu = block.resistance;
@@ -335,8 +349,6 @@ struct Slenderness {
     bool IsAllowed() const { return IsFulfilled(lambda, MaxSlenderness); }
     /// The reduction for buckling.
     double Reduction() const { return reduces ? 0.85 - 0.0011 * lambda * lambda : 0.0; }
-
-    static constexpr double MaxSlenderness = 27.0;
 };
 
 Slenderness SlendernessOf(double height, double thickness) {
@@ -345,11 +357,14 @@ Slenderness SlendernessOf(double height, double thickness) {
     return {.rho = rho, .lambda = rho * height / thickness, .reduces = true};
 }
 
-/// Checks the wall at half the storey height, if that lies below the bearing and its pad.
-void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
-    const double depth = item.hw / 2.0 - item.tl - erg.kissen_h_gew;
-    erg.halbe = IsLonger(depth, 0.0);
-    if (!erg.halbe) return;
+/// Checks the wall below the bearing at half the storey height. Where that lies within the bearing
+/// and its pad, the check is made at their foot instead, where the load has not spread yet: on the
+/// safe side, so that the check does not jump as the bearing moves down past half the storey, and
+/// the wall's slenderness is limited wherever the bearing lies (EN 1996-1-1, 6.1.3 and 5.5.1.4).
+void CheckWallBelow(const SPres& item, SPresErg& erg, SWorkingValues& values) {
+    const double belowFoot = item.hw / 2.0 - item.tl - erg.kissen_h_gew;
+    erg.halbe_am_fuss = !IsLonger(belowFoot, 0.0);
+    const double depth = erg.halbe_am_fuss ? 0.0 : belowFoot;
 
     // The load spreads at 60 degrees from the edges of what carries it, but not past the end of
     // the wall. What carries it is as long along the wall as the bearing or the pad; the pad's
@@ -358,7 +373,7 @@ void CheckHalfStorey(const SPres& item, SPresErg& erg, SWorkingValues& values) {
     const double endDistance = erg.kissen ? erg.kissen_abstand : item.a1;
     const double spread = depth / SpreadSlope;
     const double length = loaded + spread + std::min(std::max(0.0, endDistance), spread);
-    values.hw_halbe = item.hw / 2.0;
+    values.hw_halbe = erg.halbe_am_fuss ? item.tl + erg.kissen_h_gew : item.hw / 2.0;
     values.h_halbe = depth;
     values.l_halbe = length;
 
@@ -402,8 +417,8 @@ int C1Berechnung::CalcPres(int i) {
     ChooseRemedy(item, erg);
     if (erg.kissen) SizePad(item, erg, *this);
     if (erg.hoeher) SizeStrongerBlock(item, erg, *this);
-    // The bearing stress says nothing of buckling, so the wall is checked wherever it can be.
-    CheckHalfStorey(item, erg, *this);
+    // The bearing stress says nothing of buckling, so the wall below is always checked.
+    CheckWallBelow(item, erg, *this);
 
     // Items of a kind that is not written never end the job.
     if (eingabe.modulename == "M8") {

@@ -36,6 +36,10 @@ double AdverseVariable(double variable) {
     return std::max(variable, 0.0);
 }
 
+double AdverseAccidental(double accidental) {
+    return std::max(accidental, 0.0);
+}
+
 double PermanentFactor(const input::SItem& item, double permanent) {
     return permanent < 0.0 ? RelievingPermanentFactor : item.gamma_g;
 }

@@ -9,6 +9,8 @@
 namespace tolmar {
 
 inline constexpr double MaxBeta = 1.5;  ///< largest enhancement factor, 6.1.3
+/// No wall more slender than this is verified, EN 1996-1-1, 5.5.1.4.
+inline constexpr double MaxSlenderness = 27.0;
 /// The partial factor of a permanent load that relieves, gamma_G,inf, EN 1990 Table A1.2(B).
 inline constexpr double RelievingPermanentFactor = 1.0;
 
@@ -35,6 +37,10 @@ double PermanentFactor(const input::SItem& item, double permanent);
 
 /// The variable part of a load as it enters the design value: 0 when it acts against the pressure.
 double AdverseVariable(double variable);
+
+/// An accidental action as it enters the design value: it is there or not, so one that acts
+/// against the pressure counts 0, EN 1990, 6.4.3.3.
+double AdverseAccidental(double accidental);
 
 /// The width, m, with which something that wide bears on the wall: no more than the wall is thick.
 double WidthOnWall(const input::SPressure& item, double width);

@@ -220,9 +220,9 @@ struct SBemaErg {
 };
 
 /// Bearing pressure. Stresses in MN/m², forces in kN, sizes in m; loads are design values.
-/// What the item counts on, a pad, stronger masonry below and the check at half the storey height,
-/// is decided once, in `kissen`, `hoeher` and `halbe`: the results, the report, the sketch and the
-/// sizes written back go by these alone.
+/// What the item counts on, a pad and stronger masonry below, is decided once, in `kissen` and
+/// `hoeher`, and where the wall below is checked in `halbe_am_fuss`: the results, the report, the
+/// sketch and the sizes written back go by these alone.
 struct SPresErg {
     std::string sText1;  ///< unused
     std::string sText2;  ///< unused
@@ -246,18 +246,22 @@ struct SPresErg {
     double unter_nedc = 0.0;     ///< the same as unter_a
     double unter_nrdc = 0.0;     ///< resistance
     double fd_wirk = 0.0;        ///< the stress above which a pad is needed, and is sized for
+    /// Where the bearing bears on stronger masonry: its resistance there, fd of that masonry over
+    /// the bearing's area, without beta, as the choice of a pad takes it.
+    double unter_nrdc_hoeher = 0.0;
 
     // The concrete pad
-    bool kissen = false;                ///< one is needed: vorh_sigma exceeds fd_wirk
-    bool kissen_fehler = false;         ///< no length suffices; kissen_nrdc is then 0
-    double kissen_l_erf = 0.0;          ///< required length
-    double kissen_l_gew = 0.0;          ///< chosen length
-    double kissen_b_gew = 0.0;          ///< chosen width
-    double kissen_h_gew = 0.0;          ///< chosen height
-    double kissen_sigma = 0.0;          ///< stress under it
-    double kissen_nedc = 0.0;           ///< load under it, its weight included
-    double kissen_nrdc = 0.0;           ///< resistance under it
-    double kissen_beta = 0.0;           ///< its enhancement factor
+    bool kissen = false;         ///< one is needed: vorh_sigma exceeds fd_wirk
+    bool kissen_fehler = false;  ///< no length suffices; kissen_nrdc is then 0
+    double kissen_l_erf = 0.0;   ///< required length
+    double kissen_l_gew = 0.0;   ///< chosen length
+    double kissen_b_gew = 0.0;   ///< chosen width
+    double kissen_h_gew = 0.0;   ///< chosen height
+    double kissen_sigma = 0.0;   ///< stress under it
+    double kissen_nedc = 0.0;    ///< load under it, its weight included
+    double kissen_p = 0.0;       ///< the share in kissen_nedc of the line load beside the bearing
+    double kissen_nrdc = 0.0;    ///< resistance under it
+    double kissen_beta = 0.0;    ///< its enhancement factor
     bool kissen_flaeche_klein = false;  ///< its area is at most 2 dw², so kissen_beta may exceed 1
     double kissen_fd = 0.0;             ///< design strength of the masonry that it lies on
     double kissen_abstand = 0.0;        ///< distance of its near edge from the end of the wall, m
@@ -271,19 +275,23 @@ struct SPresErg {
     std::string sKlasseU;        ///< the names of the masonry below, when the bearing fails
     std::string sMoertelU;
     std::string sSteinU;
-    double fk_unten = 0.0;       ///< its characteristic strength
-    double unter_l_erf = 0.0;    ///< required length
-    double unter_l_gew = 0.0;    ///< chosen length
-    double unter_h_erf = 0.0;    ///< required height; 0 or less when the load needs no spreading
-    double unter_h_gew = 0.0;    ///< chosen height
-    bool unter_buendig = false;  ///< it lies flush with the end, having no room to be centred
-    double hoeher_sigma = 0.0;   ///< stress under the block
-    double hoeher_a = 0.0;       ///< load under the block
-    double nedcu = 0.0;          ///< the same as hoeher_a
-    double nrdcu = 0.0;          ///< resistance under the block
+    double fk_unten = 0.0;        ///< its characteristic strength
+    double unter_l_erf = 0.0;     ///< required length
+    double unter_l_gew = 0.0;     ///< chosen length
+    double unter_h_erf = 0.0;     ///< required height; 0 or less when the load needs no spreading
+    double unter_h_gew = 0.0;     ///< chosen height
+    bool unter_buendig = false;   ///< it lies flush with the end, having no room to be centred
+    double hoeher_sigma = 0.0;    ///< stress under the block
+    double hoeher_a = 0.0;        ///< load under the block
+    double hoeher_auflast = 0.0;  ///< its share from the bearing, with the pad's weight
+    double hoeher_p = 0.0;        ///< its share of the line load over the block beside the bearing
+    double nedcu = 0.0;           ///< the same as hoeher_a
+    double nrdcu = 0.0;           ///< resistance under the block
 
-    // Half the storey height
-    bool halbe = false;             ///< the check ran
+    // The wall below the bearing, at half the storey height or at the foot of bearing and pad
+    /// Half the storey height lies within the bearing and its pad, so the wall is checked at their
+    /// foot, where the load has not spread yet.
+    bool halbe_am_fuss = false;
     double halbe_nedc = 0.0;        ///< load
     double halbe_nrdc = 0.0;        ///< resistance; 0 for a wall too slender to be verified
     double halbe_rho = 0.0;         ///< rho2 of a wall held at head and foot by concrete floors

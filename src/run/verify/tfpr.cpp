@@ -37,7 +37,7 @@ int C1Berechnung::CalcTfpr(int i) {
     const double width = item.lri == 1 ? item.bl : WidthOnWall(item, item.bl);
     erg.flaeche = width * item.ll;
     erg.ned = DesignPressure(item, item.paufg, item.paufq);
-    if (item.kae == 1) erg.ned += item.paufa * item.gamma_a;
+    if (item.kae == 1) erg.ned += AdverseAccidental(item.paufa) * item.gamma_a;
     erg.nedc = erg.ned;
     erg.sigma_d = Stress(erg.ned, erg.flaeche);
 

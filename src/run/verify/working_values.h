@@ -72,9 +72,11 @@ struct SWorkingValues : result::SConcreteShear {
     double hoeher_g = 0.0;    ///< weight of the wall down to the foot of the stronger block, kN
     double hoeher_n = 0.0;    ///< total load there, kN
 
-    // Bearing pressure at half the storey height; all 0 unless that check ran
-    double hw_halbe = 0.0;     ///< half the storey height, m
-    double h_halbe = 0.0;      ///< depth of the section below the bearing and its pad, m
+    // Bearing pressure in the wall below, at half the storey height or at the foot of bearing and
+    // pad
+    double hw_halbe = 0.0;  ///< depth of the section below the wall's head, m
+    double h_halbe =
+        0.0;  ///< depth of the section below the bearing and its pad, m; 0 at their foot
     double l_halbe = 0.0;      ///< length that the load has spread over, m
     double halbe_g = 0.0;      ///< weight of the wall, kN
     double halbe_p = 0.0;      ///< share of the line load, kN

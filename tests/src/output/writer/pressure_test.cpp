@@ -52,11 +52,13 @@ TEST(WritePres, ReportAndResultsAgreeOnEveryCheck) {
         const char* inResults;
         const char* inReport;
     } cases[] = {
-        // The wall at half the storey height is checked whatever the stress under the bearing.
+        // The wall at half the storey height is checked whatever the stress under the bearing. A
+        // bearing on stronger masonry without a pad shows the check that spared it the pad, its
+        // stress against fd of that masonry, as a verdict of its own after the failed one.
         {"the bearing suffices", Pres(), "+  +", "++"},
         {"only thanks to beta", Pres("paufg='100'"), "+  +", "++"},
         {"a pad", Pres("paufg='150'"), "-+ +", "-++"},
-        {"stronger masonry", Pres("paufg='150'", Stronger), "- ++", "-++"},
+        {"stronger masonry", Pres("paufg='150'", Stronger), "- ++", "-+++"},
         // A pad of 0.22 m on fd = 5.1 carries 1.5 · 5.1 · 0.24 · 0.22 = 403.9 kN; on the wall's 1.7
         // only 134.6 kN, so a block spreads the load.
         {"a pad on stronger masonry", Pres("paufg='260'", Stronger), "-+++", "-+++"},
@@ -65,14 +67,14 @@ TEST(WritePres, ReportAndResultsAgreeOnEveryCheck) {
         {"a pad on masonry only slightly stronger", Pres("paufg='150'", SlightlyStronger), "-+ +",
          "-++"},
         {"stronger masonry that need not spread the load",
-         Pres("paufg='80' bl='0.12' ll='0.24'", Stronger), "- ++", "-++"},
+         Pres("paufg='80' bl='0.12' ll='0.24'", Stronger), "- ++", "-+++"},
         {"the line load alone is too much for any pad", Pres("paufg='150' plg='500'"), "-- -",
          "---"},
-        {"and for any block", Pres("paufg='150' plg='500'", Stronger), "- --", "---"},
+        {"and for any block", Pres("paufg='150' plg='500'", Stronger), "- --", "-+--"},
         // The entered 0.368 m fail by the wall on them, 150.34 kN against 150.14 kN, and stand as
         // entered: the engineer chose them.
         {"an entered block that fails by its own weight",
-         Pres("paufg='150' tl='0.3' unter_l_inp='0.368'", Stronger), "- -+", "--+"},
+         Pres("paufg='150' tl='0.3' unter_l_inp='0.368'", Stronger), "- -+", "-+-+"},
         // 0.9 · 9 / 0.24 = 33.75 > 27: no resistance, and so no verdict line against one.
         {"too slender to be verified", Pres("paufg='100' hw='9'"), "+  -", "+"},
     };
@@ -83,7 +85,6 @@ TEST(WritePres, ReportAndResultsAgreeOnEveryCheck) {
         EXPECT_EQ(VerdictsInReport(job), c.inReport);
         EXPECT_EQ(job.Count("=> Nachweis erbracht."), c.inResults[3] == '+' ? 1 : 0);
         EXPECT_EQ(job.Count("=> Nachweis nicht erbracht."), c.inResults[3] == '-' ? 1 : 0);
-        EXPECT_EQ(job.Count("entfällt"), c.inResults[3] == ' ' ? 1 : 0);
     }
 }
 
@@ -116,21 +117,33 @@ TEST(WritePres, OnlyTheFailedVerdictIsBold) {
     EXPECT_THAT(job.rtf, testing::Not(testing::ContainsRegex(R"(\\b +NEdc < NRdc)")));
 }
 
-// Half of 2.6 m lies above the bearing 1.5 m down: there is no section to check, and the report
-// says so, not that the check is unnecessary.
-TEST(WritePres, HalfStoreyCheckThatCannotRunGetsNoVerdict) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"paufg='100'", "des Auflagers liegt"},  // the bearing holds: no pad
-        {"paufg='150'", "von Auflager und Betonschwelle liegt"}};
-    for (const auto& [load, reason] : cases) {
-        SCOPED_TRACE(load);
-        const Written job("M8", Pres(std::string("tl='1.5' ") + load));
-        EXPECT_EQ(VerdictsInResults(job).back(), ' ');
-        EXPECT_EQ(job.Count("erbracht") + job.Count("Pressung in halber Geschosshöhe"), 0);
-        EXPECT_THAT(job.lines, Contains(std::string("Nachweis in halber Geschosshöhe entfällt, da "
-                                                    "die halbe Geschosshöhe nicht unterhalb ") +
-                                        reason));
+// Half of 2.6 m lies above the bearing 1.5 m down, so the wall is checked at the foot of the
+// bearing, or of the pad of 0.125 m under it, and the report says so. Without a pad the load of
+// 100 kN stays on the bearing's 0.2 · 0.24 m with no wall beside it: phi = 0.85 - 0.0011 (0.9 · 2.6
+// / 0.24)² = 0.74543, so NRdc = 0.048 · 1.7 · 0.74543 · 1000 = 60.83 kN.
+TEST(WritePres, BelowHalfTheStoreyTheWallIsCheckedAtTheFoot) {
+    const struct {
+        const char* load;
+        const char* title;
+        const char* depth;
+    } cases[] = {{"paufg='100'", "Pressung in der Wand am Fuß des Auflagers", "1.500"},
+                 {"paufg='150'", "Pressung in der Wand am Fuß der Betonschwelle", "1.625"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load);
+        const Written job("M8", Pres(std::string("tl='1.5' ") + c.load));
+        EXPECT_EQ(VerdictsInResults(job).back(), '-');
+        EXPECT_EQ(job.Count("Pressung in halber Geschosshöhe") + job.Count("entfällt"), 0);
+        EXPECT_THAT(job.lines,
+                    IsSupersetOf({std::string(c.title),
+                                  std::string("(halbe Geschosshöhe hw / 2 = 1.300 m "
+                                              "liegt nicht darunter: Nachweis an ihrem "
+                                              "Fuß, ohne Lastausbreitung)"),
+                                  "Höhe von oben|[m]|" + std::string(c.depth),
+                                  std::string("zul_σ < σh => Nachweis nicht erbracht.")}));
     }
+    const Written bare("M8", Pres("tl='1.5' paufg='100'"));
+    EXPECT_NEAR(bare.Number("result/pres/gruppe/halbe", "nrdc"), 60.83, 0.005);
+    EXPECT_NEAR(bare.Number("result/pres/gruppe/halbe", "verteilbreite"), 0.2, 1e-12);
 }
 
 // The wall carries 1.7 * 240 = 408 kN/m, so 150 kN need 0.368 m: 0.37 m of pad, which overhangs by

@@ -88,7 +88,7 @@ TEST(BearingPressure, ABearingThatSufficesNeedsNothingMore) {
     EXPECT_THAT(erg.unter_nedc, About(54.0 + 20.0 + 2.4));
     EXPECT_THAT(erg.vorh_sigma, About(1.3264, 0.0001));
     EXPECT_FALSE(erg.kissen || erg.hoeher);
-    EXPECT_TRUE(erg.halbe) << "the bearing stress says nothing of the wall's buckling";
+    EXPECT_GT(erg.halbe_nrdc, 0.0) << "the bearing stress says nothing of the wall's buckling";
     EXPECT_THAT((std::array{erg.pos_woel, erg.pos_stur, erg.pos_flas}), ElementsAre(0, 3, 0));
 }
 
@@ -232,13 +232,15 @@ TEST(BearingPressure, StrongerMasonryBelowIsSizedInUnitsAndCourses) {
     // On fd = 2.267 the same load needs a pad of 0.38 m first, which lies flush with the wall's
     // end, 0.1875 m high, and weighs 1.35 · 6.5 · 0.38 · 0.1875 = 0.625 kN. The block carries
     // that too: 0.24 + (204.625 - 97.92) / 408 = 0.5015 m, laid as 0.74 m; flush with the end
-    // under the pad, it spreads to one side from the pad's length.
+    // under the pad, it spreads to one side from the pad's length. The wall on it stands on all
+    // of it, 0.625 m high, and beside the pad over the pad's height, (0.74 - 0.38) 0.1875 m².
     const SPresErg both = Pres("paufq=204", "fk=4");
     EXPECT_THAT(both.kissen_l_gew, About(0.38));
     EXPECT_THAT(both.unter_l_erf, About(0.50153, 0.00001));
     EXPECT_THAT(both.unter_h_erf, About(1.73 * 0.36));
     EXPECT_THAT(both.unter_h_gew, About(0.625));
-    EXPECT_THAT(both.nedcu, About(204.625 + 1.35 * 4.82 * 0.625 * 0.74, 0.001));
+    EXPECT_THAT(both.nedcu, About(204.625 + 1.35 * 4.82 * (0.625 * 0.74 + 0.36 * 0.1875), 0.001));
+    EXPECT_THAT(both.hoeher_auflast, About(204.625, 0.001));
 
     const SPresErg overloaded = Pres("paufq=204 plq=450", "fk=9");
     EXPECT_TRUE(overloaded.hoeher_fehler);
@@ -251,7 +253,7 @@ TEST(BearingPressure, TheWallIsCheckedAtHalfTheStoreyHeight) {
     // phi = 0.85 - 0.0011 (0.9 · 2.75 / 0.24)²; NRdc = 0.24 l · 1.7 phi
     const Verified job(Kind("pres", Bearing("paufq=120 plq=10 a1=1 tl=0.2")));
     const SPresErg& erg = job.aPresErg[0];
-    EXPECT_TRUE(erg.halbe && !erg.kissen);
+    EXPECT_TRUE(!erg.halbe_am_fuss && !erg.kissen);
     EXPECT_THAT(job.l_halbe, About(1.5984, 0.0001));
     EXPECT_THAT(job.halbe_g, About(13.989));
     EXPECT_THAT(job.phi, About(0.7330, 0.0001));
@@ -289,19 +291,59 @@ TEST(BearingPressure, AtHalfTheStoreyHeightTheLoadSpreadsNoFurtherThanTheWallsEn
     for (const auto& [keys, length, lineLoad] : cases) {
         SCOPED_TRACE(keys);
         const Verified job(Kind("pres", Bearing(keys)));
-        EXPECT_TRUE(job.aPresErg[0].halbe);
+        EXPECT_FALSE(job.aPresErg[0].halbe_am_fuss);
         EXPECT_THAT(job.l_halbe, About(length, 0.0001));
         EXPECT_THAT(job.halbe_p, About(lineLoad, 0.001));
     }
 }
 
+// Where half the storey, 1.375 m, lies within the bearing and its pad, the wall is checked at their
+// foot, where the load has not spread: over the length of what carries it, with the wall beside
+// the bearing down to the pad. phi = 0.85 - 0.0011 (0.9 · 2.75
+// / 0.24)² = 0.73302, so NRdc = 0.24 l · 1.7 · 0.73302. The pad of 0.51 · 0.1875 m (see above)
+// weighs 1.35 (25 · 0.24 + 0.5) 0.51 · 0.1875 = 0.8391 kN; the wall is 1.35 (0.24 · 18 + 0.5) =
+// 6.507 kN/m².
+TEST(BearingPressure, BelowHalfTheStoreyTheWallIsCheckedAtTheFootOfBearingAndPad) {
+    const struct {
+        const char* keys;
+        double depth, length, wall, load;
+    } cases[] = {
+        // Half the storey at the bearing's foot: no depth left, no wall beside it.
+        {"paufq=120 a1=1 tl=1.375", 1.375, 0.24, 0.0, 120.0},
+        {"paufq=120 a1=1 tl=2", 2.0, 0.24, 0.0, 120.0},
+        // The wall beside the bearing over 0.27 m of the pad's length: 6.507 · 0.27 · 1.3.
+        {"paufq=204 a1=1 tl=1.3", 1.4875, 0.51, 2.2840, 204.0 + 0.8391 + 2.2840},
+        // Half the storey within the pad: 6.507 · 0.27 · 1.2.
+        {"paufq=204 a1=1 tl=1.2", 1.3875, 0.51, 2.1083, 204.0 + 0.8391 + 2.1083},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const Verified job(Kind("pres", Bearing(c.keys)));
+        const SPresErg& erg = job.aPresErg[0];
+        EXPECT_TRUE(erg.halbe_am_fuss);
+        EXPECT_THAT(job.hw_halbe, About(c.depth));
+        EXPECT_EQ(job.h_halbe, 0.0);
+        EXPECT_THAT(job.l_halbe, About(c.length));
+        EXPECT_THAT(job.halbe_g, About(c.wall, 0.0001));
+        EXPECT_THAT(erg.halbe_nedc, About(c.load, 0.0001));
+        EXPECT_THAT(erg.halbe_nrdc, About(0.24 * c.length * 1.7 * 0.73302 * 1000, 0.001));
+    }
+    // A hair above the foot the check spreads the load by that hair and no more.
+    const Verified above(Kind("pres", Bearing("paufq=120 a1=1 tl=1.374")));
+    EXPECT_FALSE(above.aPresErg[0].halbe_am_fuss);
+    EXPECT_THAT(above.l_halbe, About(0.24 + 2 * 0.001 / 1.73, 1e-9));
+}
+
 TEST(BearingPressure, NothingIsLeftOverFromTheItemBefore) {
+    // The second bearing needs neither pad nor block, and half the storey lies within it: its
+    // check at its foot counts its own load alone, 120 kN.
     const Verified job(
         Kind("pres", Bearing("paufq=204", "fk=4") + Bearing("paufq=120 a1=1 tl=1.4")));
-    EXPECT_TRUE(job.aPresErg[0].halbe);
-    EXPECT_FALSE(job.aPresErg[1].halbe);
-    EXPECT_THAT((std::array{job.kissen_g, job.hoeher_n, job.h_halbe, job.halbe_a, job.phi}),
+    EXPECT_FALSE(job.aPresErg[0].halbe_am_fuss);
+    EXPECT_TRUE(job.aPresErg[1].halbe_am_fuss);
+    EXPECT_THAT((std::array{job.kissen_g, job.hoeher_n, job.h_halbe, job.halbe_g}),
                 testing::Each(0.0));
+    EXPECT_EQ(job.halbe_a, 120.0);
 }
 
 // 0.06 m² under 1.35 · 60 + 1.5 · 20 = 111 kN
