@@ -44,8 +44,9 @@ struct ArchSpan {
     /// The shear at the faces of the supports where the point load lies between a face and its
     /// check section: its share counts there times beta = av / (2 d), av being the distance from
     /// the face to the near edge of the part that lies in between, and at least d / 2
-    /// (EN 1992-1-1 6.2.3 (8) with the German annex). A load that lifts has no strut to take it
-    /// and counts in full. Distances are from the support lines, the effective depth d in m.
+    /// (EN 1992-1-1 6.2.3 (8) with the German annex). A load that lifts has no strut to take it:
+    /// it gets no entry here, and no reduction. Distances are from the support lines, the
+    /// effective depth d in m.
     std::array<result::SAuflagernah, 2> NearSupportShear(double face, double check,
                                                          double depth) const;
 
