@@ -701,6 +701,25 @@ TEST(Bearing, TheBlockCarriesTheWallBesideThePadAndEveryShareIsPrinted) {
     EXPECT_TRUE(run.WroteBack(1, "unter_l_gew"));
 }
 
+// A block without a pad carries no wall beside a pad, so its results stay as they were to the
+// last digit. dw 0.365, bl 0.2, ll 0.16 at a1 0.428, one-sided, tl 1.977, fk 5 on fk 13.5:
+// 1.35 · 139.4 + 1.5 · 18.12 = 215.37 kN on 0.2 · 0.16 m² give 6.730 MN/m², beyond
+// beta fd = 1.2675 · 2.833 = 3.591 of the wall but within fd 7.65 below, so no pad. On the wall's
+// 2.833 · 0.365 = 1034.2 kN/m the block needs 0.16 + (215.37 - 165.47) / 1034.2 = 0.2083 m, laid
+// as 0.24 m, and 1.73 · 0.08 = 0.1384 m, laid as 0.25 m, high. On it the block and the wall beside
+// the bearing, (0.25 · 0.24 + 1.977 · 0.08) m² at 1.35 (0.365 · 12 + 0.5) kN/m², weigh 1.43723808
+// kN: NEdcu = 216.80723808 kN, which the results have always carried as 216.80723808000005.
+TEST(Bearing, ABlockWithoutAPadKeepsItsResultsToTheLastDigit) {
+    const Bearings run(
+        {"dw='0.365' bl='0.2' ll='0.16' a1='0.428' tl='1.977' hw='4.0' lri='-1' "
+         "paufg='139.4' paufq='18.12' gamma_g='1.35' gamma_q='1.5' gamma_w='12' "
+         "putz='0.25'><mateEC art='1' fk='5'/><mateEC2 art='1' fk='13.5'/>"});
+    EXPECT_FALSE(run.Result(0, "kissen"));
+    EXPECT_NEAR(run.Number(0, "hoeher", "verteilbreite"), 0.24, 1e-12);
+    EXPECT_NEAR(run.Number(0, "hoeher", "verteilhoehe"), 0.25, 1e-12);
+    EXPECT_STREQ(KXDOM_GetString(run.Result(0, "hoeher"), "nedcu"), "216.80723808000005");
+}
+
 // dw = bl = 0.24, ll = 0.2 at the wall's end, fk 3 (fd 1.7) on fk 9 (fd 5.1): 1.35 · 150 =
 // 202.5 kN give 202.5 / 48 = 4.219 MN/m², beyond fd of the wall but within that of the masonry
 // below, without beta: 5.1 · 0.048 · 1000 = 244.80 kN. The report shows that check. A continuous

@@ -287,11 +287,12 @@ Block BlockOfLength(const SPres& item, const SPresErg& erg, double fromAbove, do
     const double courses = std::max(1.0, StepsToCover(block.requiredHeight, UnitCourse));
     block.height = Choose(item.unter_h_inp, block.requiredHeight, courses * UnitCourse);
 
-    // The wall on the block: beside the bearing down to the pad, beside the pad over its height,
-    // and the block itself.
-    const double besideBearing = item.tl * (length - item.ll);
+    // The wall on the block: the block itself with the wall beside the bearing down to its depth,
+    // and beside a pad over the pad's height. Without a pad that last part is exactly 0, so the
+    // sum is to the last digit what it was before the wall beside a pad was counted.
     const double besidePad = erg.kissen_h_gew * (length - erg.kissen_l_gew);
-    block.wallWeight = WallWeight(item, block.height * length + besideBearing + besidePad);
+    block.wallWeight =
+        WallWeight(item, (block.height + item.tl) * length - item.tl * item.ll + besidePad);
     // The line load acts on all of the block beside the bearing, an entered length included.
     block.lineLoad = (length - item.ll) * erg.pl_d;
     block.load = block.lineLoad + fromAbove + block.wallWeight;
