@@ -96,10 +96,10 @@ TEST(NearSupport, APointLoadBetweenFaceAndCheckSectionLoadsTheStirrupsNearTheFac
                   (std::isnan(c.left) ? 0 : 1) + (std::isnan(c.right) ? 0 : 1));
         EXPECT_FALSE(run.Marked("stur"));
     }
-    const Job issued("M5", LintelUnderPointLoad("-0.83", "0.05", Concrete));
-    EXPECT_NEAR(issued.Value("stur", "bemessung", "erf_asw"), 1.9649, 2e-4);
-    EXPECT_NEAR(issued.Value("stur", "bemessung", "quer"), 25.184, 1e-3);
-    EXPECT_EQ(issued.Count("abgemindert mit β|VEd,red|=|39.2||kN|erf. Asw|=|0.90||cm²"), 1);
+    const Job nearLeft("M5", LintelUnderPointLoad("-0.83", "0.05", Concrete));
+    EXPECT_NEAR(nearLeft.Value("stur", "bemessung", "erf_asw"), 1.9649, 2e-4);
+    EXPECT_NEAR(nearLeft.Value("stur", "bemessung", "quer"), 25.184, 1e-3);
+    EXPECT_EQ(nearLeft.Count("abgemindert mit β|VEd,red|=|39.2||kN|erf. Asw|=|0.90||cm²"), 1);
 }
 
 // The same load over a lintel of masonry, which has no stirrups: its shear stress is checked at the
