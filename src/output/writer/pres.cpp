@@ -74,16 +74,15 @@ void StoreResults(KXElement gruppe, const SPres& item, const SPresErg& erg,
                    {"nrdcu", erg.nrdcu},
                    {"ausnutz", checks.stronger.utilisation}});
     }
-    {
-        AddValues(gruppe, "halbe",
-                  {{"a", values.halbe_a},
-                   {"verteilbreite", values.l_halbe},
-                   {"vorh_sigma", values.halbe_sigma},
-                   {"zul_sigma", values.halbe_zul},
-                   {"nedc", erg.halbe_nedc},
-                   {"nrdc", erg.halbe_nrdc},
-                   {"ausnutz", checks.halfStorey.utilisation}});
-    }
+    // The wall below is checked wherever the bearing lies.
+    AddValues(gruppe, "halbe",
+              {{"a", values.halbe_a},
+               {"verteilbreite", values.l_halbe},
+               {"vorh_sigma", values.halbe_sigma},
+               {"zul_sigma", values.halbe_zul},
+               {"nedc", erg.halbe_nedc},
+               {"nrdc", erg.halbe_nrdc},
+               {"ausnutz", checks.halfStorey.utilisation}});
 }
 
 /// Whether the item has a line load that enters the design, one that relieves included.
